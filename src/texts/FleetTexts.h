@@ -24,4 +24,10 @@ inline constexpr LabelText OffWord{"Off", "关"};
 
 // --- end of the Kestrel signalling window ----------------------------------
 
+// --- Embedded message window -----------------------------------------------
+
+inline constexpr LabelText EmbMsgCaption{"Embedded Message", "嵌入信息"};
+
+// --- end of the embedded message window ------------------------------------
+
 }  // namespace vrt::texts::fleet
