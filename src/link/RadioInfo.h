@@ -1,0 +1,22 @@
+#pragma once
+// The radio's own information record (model code, variant, band, serial
+// number, version) as the link reads and writes it. Same field forms as the
+// radio-information fields of the configuration record.
+#include "model/ConfigRecord.h"
+
+namespace vrt::link {
+
+struct RadioInfo {
+    FixedText<4> RadioModel;  // model code text ("906" + NUL)
+    Integer RadioMark = 67;   // variant code
+    Integer RadioBandCode = 65;
+    FixedText<8> RadioDate;     // serial number
+    FixedText<5> RadioVersion;  // "V1.00"
+
+    bool operator==(const RadioInfo&) const = default;
+};
+
+RadioInfo RadioInfoOf(const ConfigRecord& record);
+void StoreRadioInfo(ConfigRecord& record, const RadioInfo& info);
+
+}  // namespace vrt::link
