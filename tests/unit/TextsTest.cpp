@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "texts/MainTexts.h"
+#include "texts/MsgTexts.h"
+#include "texts/PrintTexts.h"
+#include "texts/TestFreTexts.h"
+#include "texts/Texts.h"
+
+using namespace vrt;
+namespace tx = vrt::texts;
+
+namespace {
+
+struct Spot {
+    const char* Name;
+    LabelText Text;
+    const char* En;
+    const char* Zh;
+};
+
+// A few texts whose exact spelling matters: typos kept on purpose, Chinese
+// access-key forms, texts with line breaks.
+const Spot kSpots[] = {
+    {"mnuTestFre", tx::main::mnuTestFre, "&Test FreQuence", "测试频率(&T)"},
+    {"mnuFile", tx::main::mnuFile, "&File", "文件&F"},
+    {"mnuEdit", tx::main::mnuEdit, "&Edit", "编辑(E)"},
+    {"mnuKestrel", tx::main::mnuKestrel, "&Kestrel", "Kestrel(茶隼)(&F)"},
+    {"mnuComm", tx::main::mnuComm, "&Communication Port", "通讯端口(&C)"},
+    {"ToolTipRead", tx::main::ToolTipRead, "&Read from Radio", "从对讲机读取数据(&R)"},
+    {"TreeNodeN8", tx::main::TreeNodeN8, "Embedded &Message", "嵌入信息(&M)"},
+    {"AboutVersionWord", tx::main::AboutVersionWord, "版本 ", "版本 "},
+    {"SaveBeforeOpen", tx::msg::SaveBeforeOpen, "File has been modify,save it now?",
+     "当前文件已被修改，是否现在保存？"},
+    {"FileNameWord", tx::print::FileNameWord, "File Name", "文件名"},
+    {"PrintCheck1", {tx::print::SectionChecks.En[1], tx::print::SectionChecks.Zh[1]}, "Option", "整机设置"},
+    {"ChennalHeading", {tx::testfre::GridHeadings.En[0], tx::testfre::GridHeadings.Zh[0]}, "Chennal", "信道"},
+};
+
+TEST(Texts, SpotTextsMatchInBothLanguages) {
+    Texts texts;
+    for (const Spot& s : kSpots) {
+        SCOPED_TRACE(s.Name);
+        texts.CurLanguage = English;
+        EXPECT_STREQ(texts(s.Text), s.En);
+        texts.CurLanguage = Chinese;
+        EXPECT_STREQ(texts(s.Text), s.Zh);
+    }
+}
+
+std::size_t LineCount(std::string_view text) {
+    std::size_t lines = 1;
+    for (std::size_t at = text.find("\r\n"); at != std::string_view::npos; at = text.find("\r\n", at + 2))
+        ++lines;
+    return lines;
+}
+
+TEST(Texts, MultiLineTextsBreakWithCrLf) {
+    struct Case {
+        LabelText Text;
+        std::size_t Lines;
+    } const cases[] = {{tx::msg::ConfirmRead, 2}, {tx::msg::TestFreqMismatch, 3}};
+    for (const Case& c : cases) {
+        for (int language : {English, Chinese}) {
+            SCOPED_TRACE(c.Text.En);
+            EXPECT_EQ(LineCount(c.Text.In(language)), c.Lines);
+        }
+    }
+}
+
+TEST(Texts, WordListsLookUpByPositionAndWord) {
+    Texts texts{Chinese};
+    EXPECT_STREQ(texts.Word(tx::main::LanguageNames, English - 1), "英语");
+    EXPECT_STREQ(texts.Word(tx::main::LanguageNames, 5), "");
+    EXPECT_EQ(tx::main::HandshakingWords.IndexOf(Chinese, "RTSXOnXOff"), 3);
+    EXPECT_EQ(texts.Words(tx::print::OnOffWords), (std::vector<std::string>{"关", "开"}));
+}
+
+// --- Every table of every header, read from the source. The compiler
+// --- accepts a word list with too few words (the rest become null), an
+// --- empty text or a lone "\n"; this scan does not.
+
+struct Literal {
+    std::string Value;  // as written, escapes not resolved
+};
+
+struct Table {
+    std::string File;
+    std::string Name;
+    std::size_t Words = 0;                     // 0 for a label text
+    std::vector<std::vector<Literal>> Groups;  // literal groups per innermost braces
+};
+
+// Splits a header into tokens: string literals (adjacent ones joined),
+// braces, and other runs; comments dropped.
+struct Token {
+    enum Kind { Str, Open, Close, Other } K;
+    std::string Text;
+};
+
+std::vector<Token> Tokenize(const std::string& src) {
+    std::vector<Token> out;
+    std::size_t i = 0;
+    while (i < src.size()) {
+        char c = src[i];
+        if (c == '/' && i + 1 < src.size() && src[i + 1] == '/') {
+            i = src.find('\n', i);
+            if (i == std::string::npos) break;
+        } else if (c == '"') {
+            std::string value;
+            ++i;
+            while (i < src.size() && src[i] != '"') {
+                if (src[i] == '\\') value += src[i++];
+                value += src[i++];
+            }
+            ++i;
+            if (!out.empty() && out.back().K == Token::Str)
+                out.back().Text += value;
+            else
+                out.push_back({Token::Str, value});
+        } else if (c == '{') {
+            out.push_back({Token::Open, "{"});
+            ++i;
+        } else if (c == '}') {
+            out.push_back({Token::Close, "}"});
+            ++i;
+        } else if (std::isspace(static_cast<unsigned char>(c))) {
+            ++i;
+        } else {
+            std::size_t start = i;
+            while (i < src.size() && !std::isspace(static_cast<unsigned char>(src[i])) && src[i] != '{' &&
+                   src[i] != '}' && src[i] != '"' && !(src[i] == '/' && src[i + 1] == '/'))
+                ++i;
+            out.push_back({Token::Other, src.substr(start, i - start)});
+        }
+    }
+    return out;
+}
+
+std::vector<Table> TablesOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    std::vector<Token> tokens = Tokenize(buffer.str());
+    std::vector<Table> tables;
+    for (std::size_t i = 0; i + 2 < tokens.size(); ++i) {
+        const std::string& type = tokens[i].Text;
+        bool label = type == "LabelText";
+        bool list = type.rfind("WordList<", 0) == 0;
+        if (tokens[i].K != Token::Other || (!label && !list)) continue;
+        if (tokens[i + 2].K != Token::Open) continue;  // an alias "= other;" or a use
+        Table t{file.filename().string(), tokens[i + 1].Text};
+        if (list) t.Words = std::stoul(type.substr(9));
+        int depth = 0;
+        std::size_t j = i + 2;
+        std::vector<Literal> group;
+        for (; j < tokens.size(); ++j) {
+            if (tokens[j].K == Token::Open) {
+                ++depth;
+                group.clear();
+            } else if (tokens[j].K == Token::Close) {
+                if (!group.empty()) t.Groups.push_back(group);
+                group.clear();
+                if (--depth == 0) break;
+            } else if (tokens[j].K == Token::Str) {
+                group.push_back({tokens[j].Text});
+            }
+        }
+        tables.push_back(t);
+        i = j;
+    }
+    return tables;
+}
+
+bool IsValidUtf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        auto b = static_cast<unsigned char>(s[i]);
+        std::size_t follow = b < 0x80             ? 0
+                             : (b & 0xE0) == 0xC0 ? 1
+                             : (b & 0xF0) == 0xE0 ? 2
+                             : (b & 0xF8) == 0xF0 ? 3
+                                                  : 9;
+        if (follow == 9 || i + follow >= s.size() + (follow == 0 ? 1 : 0)) return false;
+        for (; follow > 0; --follow)
+            if ((static_cast<unsigned char>(s[++i]) & 0xC0) != 0x80) return false;
+    }
+    return true;
+}
+
+TEST(Texts, EveryTableHasAWordForEveryPositionInBothLanguages) {
+    const auto dir = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "src" / "texts";
+    ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (entry.path().extension() != ".h" || entry.path().filename() == "Texts.h") continue;
+        std::vector<Table> tables = TablesOf(entry.path());
+        EXPECT_FALSE(tables.empty()) << entry.path().filename() << " holds no table the scan recognises";
+        for (const Table& t : tables) {
+            SCOPED_TRACE(t.File + ": " + t.Name);
+            if (t.Words == 0) {
+                // {"en", "zh"}
+                ASSERT_EQ(t.Groups.size(), 1u);
+                EXPECT_EQ(t.Groups[0].size(), 2u);
+            } else {
+                // {{en...}, {zh...}}
+                ASSERT_EQ(t.Groups.size(), 2u);
+                EXPECT_EQ(t.Groups[0].size(), t.Words) << "English words";
+                EXPECT_EQ(t.Groups[1].size(), t.Words) << "Chinese words";
+            }
+            for (const auto& group : t.Groups) {
+                for (const Literal& word : group) {
+                    EXPECT_FALSE(word.Value.empty());
+                    EXPECT_TRUE(IsValidUtf8(word.Value)) << word.Value;
+                    // Lines are separated by CR LF, never by a lone LF.
+                    for (std::size_t at = word.Value.find("\\n"); at != std::string::npos;
+                         at = word.Value.find("\\n", at + 2))
+                        EXPECT_TRUE(at >= 2 && word.Value.compare(at - 2, 2, "\\r") == 0) << word.Value;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
