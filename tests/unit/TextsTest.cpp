@@ -12,7 +12,10 @@
 #include "texts/MainTexts.h"
 #include "texts/MsgTexts.h"
 #include "texts/PrintTexts.h"
+#include "texts/ProgressTexts.h"
+#include "texts/RadioInfoTexts.h"
 #include "texts/TestFreTexts.h"
+#include "texts/TestModeTexts.h"
 #include "texts/Texts.h"
 
 using namespace vrt;
@@ -42,6 +45,19 @@ const Spot kSpots[] = {
      "当前文件已被修改，是否现在保存？"},
     {"FileNameWord", tx::print::FileNameWord, "File Name", "文件名"},
     {"PrintCheck1", {tx::print::SectionChecks.En[1], tx::print::SectionChecks.Zh[1]}, "Option", "整机设置"},
+    {"BatchCaption", tx::progress::BatchCaption, "Write data to radio", "向对讲机写入数据"},
+    {"WritingRadioLabel", tx::progress::WritingRadioLabel, "WritingRadio's ID is:", "当前在写的台数："},
+    {"RadioInfoLabel3", {tx::radioinfo::Labels.En[3], tx::radioinfo::Labels.Zh[3]}, "版本", "版本"},
+    {"RadioInfoLabel0", {tx::radioinfo::Labels.En[0], tx::radioinfo::Labels.Zh[0]}, "Model Type", "机型类型"},
+    {"PrintButton", tx::testmode::PrintButton, "p&Rint", "打印(&R)"},
+    {"Signalling9Tx",
+     {tx::testmode::SignallingTxNames.En[8], tx::testmode::SignallingTxNames.Zh[8]},
+     "DTMF TONE 9",
+     "DTMF 音调 9"},
+    {"TuningItem11",
+     {tx::testmode::TuningItems.En[10], tx::testmode::TuningItems.Zh[10]},
+     "MSK Fine Deviation",
+     "MSK频偏差"},
     {"ChennalHeading", {tx::testfre::GridHeadings.En[0], tx::testfre::GridHeadings.Zh[0]}, "Chennal", "信道"},
 };
 
@@ -82,33 +98,44 @@ TEST(Texts, WordListsLookUpByPositionAndWord) {
     EXPECT_STREQ(texts.Word(tx::main::LanguageNames, 5), "");
     EXPECT_EQ(tx::main::HandshakingWords.IndexOf(Chinese, "RTSXOnXOff"), 3);
     EXPECT_EQ(texts.Words(tx::print::OnOffWords), (std::vector<std::string>{"关", "开"}));
+    EXPECT_EQ(tx::radioinfo::FrequencyListOf("907", Chinese).size(), 5u);
+    EXPECT_EQ(tx::radioinfo::FrequencyListOf("807", English), (std::vector<std::string>{"136 - 174 MHz(R)"}));
+    EXPECT_TRUE(tx::radioinfo::FrequencyListOf("618", English).empty());
 }
 
 // --- Every table of every header, read from the source. The compiler
 // --- accepts a word list with too few words (the rest become null), an
 // --- empty text or a lone "\n"; this scan does not.
 
-struct Literal {
-    std::string Value;  // as written, escapes not resolved
+// One entry of a table: a string literal (adjacent ones joined, escapes
+// as written) or an expression such as another table's word.
+struct Entry {
+    bool IsLiteral = false;
+    std::string Text;
 };
 
 struct Table {
     std::string File;
     std::string Name;
-    std::size_t Words = 0;                     // 0 for a label text
-    std::vector<std::vector<Literal>> Groups;  // literal groups per innermost braces
+    std::size_t Words = 0;                   // 0 for a label text
+    std::vector<std::vector<Entry>> Groups;  // the entries of each innermost brace pair
 };
 
-// Splits a header into tokens: string literals (adjacent ones joined),
-// braces, and other runs; comments dropped.
+// Splits a header into tokens: string literals, braces, commas and other
+// runs; comments dropped.
 struct Token {
-    enum Kind { Str, Open, Close, Other } K;
+    enum Kind { Str, Open, Close, Comma, Other } K;
     std::string Text;
 };
 
 std::vector<Token> Tokenize(const std::string& src) {
     std::vector<Token> out;
     std::size_t i = 0;
+    auto special = [&](std::size_t at) {
+        char c = src[at];
+        return std::isspace(static_cast<unsigned char>(c)) || c == '{' || c == '}' || c == ',' || c == '"' ||
+               (c == '/' && at + 1 < src.size() && src[at + 1] == '/');
+    };
     while (i < src.size()) {
         char c = src[i];
         if (c == '/' && i + 1 < src.size() && src[i + 1] == '/') {
@@ -126,19 +153,17 @@ std::vector<Token> Tokenize(const std::string& src) {
                 out.back().Text += value;
             else
                 out.push_back({Token::Str, value});
-        } else if (c == '{') {
-            out.push_back({Token::Open, "{"});
-            ++i;
-        } else if (c == '}') {
-            out.push_back({Token::Close, "}"});
+        } else if (c == '{' || c == '}' || c == ',') {
+            out.push_back({c == '{'   ? Token::Open
+                           : c == '}' ? Token::Close
+                                      : Token::Comma,
+                           std::string(1, c)});
             ++i;
         } else if (std::isspace(static_cast<unsigned char>(c))) {
             ++i;
         } else {
             std::size_t start = i;
-            while (i < src.size() && !std::isspace(static_cast<unsigned char>(src[i])) && src[i] != '{' &&
-                   src[i] != '}' && src[i] != '"' && !(src[i] == '/' && src[i + 1] == '/'))
-                ++i;
+            while (i < src.size() && !special(i)) ++i;
             out.push_back({Token::Other, src.substr(start, i - start)});
         }
     }
@@ -161,17 +186,32 @@ std::vector<Table> TablesOf(const std::filesystem::path& file) {
         if (list) t.Words = std::stoul(type.substr(9));
         int depth = 0;
         std::size_t j = i + 2;
-        std::vector<Literal> group;
+        std::vector<Entry> group;
+        Entry entry;
+        bool inEntry = false;
+        auto endEntry = [&] {
+            if (inEntry) group.push_back(entry);
+            entry = {};
+            inEntry = false;
+        };
         for (; j < tokens.size(); ++j) {
-            if (tokens[j].K == Token::Open) {
+            const Token& tok = tokens[j];
+            if (tok.K == Token::Open) {
                 ++depth;
                 group.clear();
-            } else if (tokens[j].K == Token::Close) {
+                entry = {};
+                inEntry = false;
+            } else if (tok.K == Token::Close) {
+                endEntry();
                 if (!group.empty()) t.Groups.push_back(group);
                 group.clear();
                 if (--depth == 0) break;
-            } else if (tokens[j].K == Token::Str) {
-                group.push_back({tokens[j].Text});
+            } else if (tok.K == Token::Comma) {
+                endEntry();
+            } else {
+                entry.IsLiteral = !inEntry && tok.K == Token::Str;
+                entry.Text += tok.Text;
+                inEntry = true;
             }
         }
         tables.push_back(t);
@@ -215,13 +255,18 @@ TEST(Texts, EveryTableHasAWordForEveryPositionInBothLanguages) {
                 EXPECT_EQ(t.Groups[1].size(), t.Words) << "Chinese words";
             }
             for (const auto& group : t.Groups) {
-                for (const Literal& word : group) {
-                    EXPECT_FALSE(word.Value.empty());
-                    EXPECT_TRUE(IsValidUtf8(word.Value)) << word.Value;
+                for (const Entry& word : group) {
+                    if (!word.IsLiteral) {
+                        // Taken from another table; the compiler checks it exists.
+                        EXPECT_NE(word.Text, "nullptr");
+                        continue;
+                    }
+                    EXPECT_FALSE(word.Text.empty());
+                    EXPECT_TRUE(IsValidUtf8(word.Text)) << word.Text;
                     // Lines are separated by CR LF, never by a lone LF.
-                    for (std::size_t at = word.Value.find("\\n"); at != std::string::npos;
-                         at = word.Value.find("\\n", at + 2))
-                        EXPECT_TRUE(at >= 2 && word.Value.compare(at - 2, 2, "\\r") == 0) << word.Value;
+                    for (std::size_t at = word.Text.find("\\n"); at != std::string::npos;
+                         at = word.Text.find("\\n", at + 2))
+                        EXPECT_TRUE(at >= 2 && word.Text.compare(at - 2, 2, "\\r") == 0) << word.Text;
                 }
             }
         }
