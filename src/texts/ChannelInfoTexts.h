@@ -34,4 +34,67 @@ inline constexpr WordList<4> BusyLockoutWords{{"Off", "Carrier", "QT/DQ", "Optio
 
 // --- Window texts of the channel grid and the channel edit dialog.
 
+// Channel grid (frmCommChInfo) ------------------------------------------------
+
+// Window caption: GridCaptionPrefix, a space, the current channel number,
+// GridCaptionSuffix, e.g. "Channel Information[Channel - 3]".
+inline constexpr LabelText GridCaptionPrefix{"Channel Information[Channel -", "信道信息[信道 -"};
+inline constexpr const char* GridCaptionSuffix = "]";
+// Header row, columns 0..10 ("TX FreQuency" is the program's own spelling).
+inline constexpr WordList<11> GridHeadings{
+    {"CH No.", "RX Frequency", "TX FreQuency", "QT/DQT Dec", "QT/DQT Enc", "TX Power", "Scan Add",
+     "Opt Signal", "PTT ID", "W/N", "more"},
+    {"信道", "接收频率", "发射频率", "解码", "编码", "发射功率", "扫描添加", "可选信令", "PTT ID", "带宽",
+     "更多"}};
+// Every channel cell of column 10.
+inline constexpr LabelText MoreMark{">>", ">>"};
+// CommandCHInfoEdit; also the caption of the channel edit dialog.
+inline constexpr LabelText ChannelEditButton{"Channel", "信道编辑"};
+
+// Shown alone in a message box when a step of the grid fails; the names
+// (and the missing "f" of two of them) are kept as users have seen them.
+namespace griderror {
+inline constexpr const char* FormLoad = "frmCommChInfo_Form_Load";
+inline constexpr const char* InitGridLayout = "frmCommChInfo_InitShowGridError";
+inline constexpr const char* ApplyGridTexts = "frmCommChInfo_ChangShowByLanguage";
+inline constexpr const char* ShowAllChannels = "frmCommChInfo_SetGridData";
+inline constexpr const char* ReShowGrid = "frmCommChInfo_reShowGrid";
+inline constexpr const char* LoadCellEditor = "frmCommChInfo_SetShowEditData";
+inline constexpr const char* CommitCellEdit = "frmCommChInfo_SaveShowGridData";
+inline constexpr const char* FlexConcludeRx = "frmCommChInfo_FlexConcludeRx";
+inline constexpr const char* EnterGridEdit = "frmCommChInfo_EnterGridEdit";
+inline constexpr const char* GridNextLine = "frmCommChInfo_GridNextLine";
+inline constexpr const char* GridNextCol = "rmCommChInfo_GridNextCol";
+inline constexpr const char* Text1KeyPress = "rmCommChInfo_Text1_KeyPress";
+// Enter key and validation of list k (Combo1 .. Combo5): position = k - 1.
+inline constexpr std::array<const char*, 5> ComboKeyPress{
+    "frmCommChInfo_Combo1_KeyPress", "frmCommChInfo_Combo2_KeyPress", "frmCommChInfo_Combo3_KeyPress",
+    "frmCommChInfo_Combo4_KeyPress", "frmCommChInfo_Combo5_KeyPress"};
+inline constexpr std::array<const char*, 5> ComboValidate{
+    "frmCommChInfo_Combo1_Validate", "frmCommChInfo_Combo2_Validate", "frmCommChInfo_Combo3_Validate",
+    "frmCommChInfo_Combo4_Validate", "frmCommChInfo_Combo5_Validate"};
+inline constexpr const char* CommandCHInfoEdit = "frmCommChInfo_CommandCHInfoEdit_Click";
+inline constexpr const char* FormUnload = "frmCommChInfo_Form_Unload";
+}  // namespace griderror
+
+// Channel edit dialog (FrmCHInfoEdit) ----------------------------------------
+
+inline constexpr LabelText EditDialogCaption = ChannelEditButton;
+// Label1, beside the channel number list.
+inline constexpr LabelText ChannelNumberLabel{"Channel Edit", "信道"};
+// Label2(0..10): Label2(0) labels Text1, Label2(1) Text2, Label2(n) Combo2(n - 2).
+inline constexpr WordList<11> EditLabels{
+    {"Receive Frequency", "Transmit Frequency", "QT/DQT Decode", "QT/DQT Encode", "Option Signalling",
+     "SP Unmute", "TX Power", "Wide/Narrow", "Busy Channel Lockout", "PTT ID", "Autodial Memory"},
+    {"接收频率", "发射频率", "QT/DQT 解码", "QT/DQT 编码", "可选信令", "SP不静音", "发射功率", "宽带/窄带",
+     "繁忙信道锁定", "PTT ID", "自动拨号存储器"}};
+// Check1(0..2): Beat Shift, Scan Add, Compander (the last one is hidden).
+inline constexpr WordList<3> EditChecks{{"Beat Shift", "Scan Add", "Compander"},
+                                        {"拍频偏移", "扫描添加", "压扩器"}};
+// The single entry of a disabled list (an empty slot, or no TX frequency).
+inline constexpr LabelText BlankEntry{" ", " "};
+// Autodial memory: position = value (0..7 shown as "1".."8").
+inline constexpr WordList<8> AutodialWords{{"1", "2", "3", "4", "5", "6", "7", "8"},
+                                           {"1", "2", "3", "4", "5", "6", "7", "8"}};
+
 }  // namespace vrt::texts::chinfo

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "texts/ChannelInfoTexts.h"
 #include "texts/MainTexts.h"
 #include "texts/MsgTexts.h"
 #include "texts/PrintTexts.h"
@@ -58,6 +59,13 @@ const Spot kSpots[] = {
      {tx::testmode::TuningItems.En[10], tx::testmode::TuningItems.Zh[10]},
      "MSK Fine Deviation",
      "MSK频偏差"},
+    {"TxFreqHeading",
+     {tx::chinfo::GridHeadings.En[2], tx::chinfo::GridHeadings.Zh[2]},
+     "TX FreQuency",
+     "发射频率"},
+    {"PttIdHeading", {tx::chinfo::GridHeadings.En[8], tx::chinfo::GridHeadings.Zh[8]}, "PTT ID", "PTT ID"},
+    {"GridCaptionPrefix", tx::chinfo::GridCaptionPrefix, "Channel Information[Channel -", "信道信息[信道 -"},
+    {"SpUnmuteLabel", {tx::chinfo::EditLabels.En[5], tx::chinfo::EditLabels.Zh[5]}, "SP Unmute", "SP不静音"},
     {"ChennalHeading", {tx::testfre::GridHeadings.En[0], tx::testfre::GridHeadings.Zh[0]}, "Chennal", "信道"},
 };
 
