@@ -24,7 +24,7 @@ constexpr std::array<int, FrmCHInfoEdit::CheckCount> CheckColumns{13, 15, 14};
 constexpr int DecodeList = 0, EncodeList = 1, OptSignalList = 2, SpUnmuteList = 3, TxPowerList = 4,
               BandwidthList = 5, BusyLockoutList = 6, PttIdList = 7, AutodialList = 8;
 
-const QString Blank = QStringLiteral(" ");
+const QString Blank = QString::fromUtf8(ct::BlankEntry.En);
 
 QStringList ToQt(const std::vector<std::string>& words) {
     QStringList out;
@@ -98,13 +98,12 @@ FrmCHInfoEdit::FrmCHInfoEdit(AppContext& ctx, frmCommChInfo* grid, QWidget* pare
 FrmCHInfoEdit::~FrmCHInfoEdit() = default;
 
 void FrmCHInfoEdit::ApplyTexts() {
-    setWindowTitle(QString::fromUtf8(Ctx.Txt(ct::EditCaption)));
-    Label1->setText(QString::fromUtf8(Ctx.Txt(ct::EditChannelLabel)));
+    setWindowTitle(QString::fromUtf8(Ctx.Txt(ct::EditDialogCaption)));
+    Label1->setText(QString::fromUtf8(Ctx.Txt(ct::ChannelNumberLabel)));
     for (int i = 0; i < LabelCount; ++i)
         Label2[i]->setText(QString::fromUtf8(Ctx.Txt.Word(ct::EditLabels, static_cast<std::size_t>(i))));
     for (int i = 0; i < CheckCount; ++i)
-        Check1[i]->setText(
-            QString::fromUtf8(Ctx.Txt.Word(ct::EditCheckCaptions, static_cast<std::size_t>(i))));
+        Check1[i]->setText(QString::fromUtf8(Ctx.Txt.Word(ct::EditChecks, static_cast<std::size_t>(i))));
     SetCloseHelpCaptions(this, Ctx.Txt);
     LayoutControls();
 }
@@ -255,9 +254,7 @@ void FrmCHInfoEdit::ShowChannel(int no) {
     showList(BandwidthList, ToQt(Ctx.Txt.Words(ct::BandwidthWords)));
     ShowValue(Combo2[BusyLockoutList], text(11));
     showList(PttIdList, ToQt(Ctx.Txt.Words(ct::PttIdWords)));
-    QStringList memories;
-    for (int i = 1; i <= MaxAutodial; ++i) memories << QString::number(i);
-    showList(AutodialList, memories);
+    showList(AutodialList, ToQt(Ctx.Txt.Words(ct::AutodialWords)));
 
     const ChannelEntry* entry = ChannelEntryOf(Ctx.Doc, no);
     const std::array<Integer, CheckCount> checks{entry->BeatShift, entry->ScanAdd, entry->Compander};

@@ -198,10 +198,10 @@ void frmCommChInfo::InitGridLayout() {
 void frmCommChInfo::ApplyGridTexts() {
     const int lang = Ctx.Txt.CurLanguage;
     SetCaption();
-    for (int c = 0; c < GridCols; ++c) SetCellText(0, c, QString::fromUtf8(ct::GridHeaders.In(lang, c)));
+    for (int c = 0; c < GridCols; ++c) SetCellText(0, c, QString::fromUtf8(ct::GridHeadings.In(lang, c)));
     for (int r = FirstRow; r <= LastRow; ++r) {
         SetCellText(r, 0, QString::number(r));
-        SetCellText(r, MoreCol, QStringLiteral(">>"));
+        SetCellText(r, MoreCol, QString::fromUtf8(Ctx.Txt(ct::MoreMark)));
     }
 
     auto fill = [](QComboBox* list, const std::vector<std::string>& words) {
@@ -216,7 +216,7 @@ void frmCommChInfo::ApplyGridTexts() {
     fill(Combo4_1, Ctx.Txt.Words(ct::PttIdWords));
     fill(Combo3_0, Ctx.Txt.Words(ct::BandwidthWords));
 
-    CommandCHInfoEdit->setText(QString::fromUtf8(Ctx.Txt(ct::CommandCHInfoEditCaption)));
+    CommandCHInfoEdit->setText(QString::fromUtf8(Ctx.Txt(ct::ChannelEditButton)));
     SetCloseHelpCaptions(this, Ctx.Txt);
     FitColumns();
 }
@@ -238,7 +238,7 @@ void frmCommChInfo::FitColumns() {
     add(6, Combo4_0);
     add(9, Combo3_0);
     samples[0] << QStringLiteral("16");
-    samples[MoreCol] << QStringLiteral(">>");
+    samples[MoreCol] << QString::fromUtf8(Ctx.Txt(ct::MoreMark));
 
     // Editors need room for their drop-down arrow and frame.
     const int listExtra = Combo2_0->sizeHint().width() - fm.horizontalAdvance(Combo2_0->currentText());
@@ -273,7 +273,7 @@ void frmCommChInfo::FitColumns() {
 
 void frmCommChInfo::SetCaption() {
     setWindowTitle(QString::fromUtf8(Ctx.Txt(ct::GridCaptionPrefix)) + QStringLiteral(" ") +
-                   QString::number(CurChannelNo_) + QStringLiteral("]"));
+                   QString::number(CurChannelNo_) + QString::fromLatin1(ct::GridCaptionSuffix));
 }
 
 void frmCommChInfo::ReShowChInfoByLanguage() {
