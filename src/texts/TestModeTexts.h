@@ -1,6 +1,6 @@
 #pragma once
-// Test mode window (FrmTestMode) and the tuning parameter window
-// (FrmTestModePara).
+// Test mode window (FrmTestMode), the tuning parameter window
+// (FrmTestModePara) and the messages of the test-mode command queue.
 #include "texts/MainTexts.h"
 #include "texts/MsgTexts.h"
 #include "texts/Texts.h"
@@ -51,5 +51,11 @@ inline constexpr WordList<5> LevelNames{{"Low", "Low'", "Center", "High'", "High
 inline constexpr LabelText StartButton{"&Start", "开始(&S)"};
 inline constexpr LabelText OkButton = msg::OkButton;
 inline constexpr LabelText CancelButton = msg::CancelButton;
+
+// --- Messages of the test-mode command queue (English in both languages).
+
+inline constexpr LabelText QueueFull{"Comm List is full!", "Comm List is full!"};
+inline constexpr LabelText SendListError{"SendList Error!", "SendList Error!"};
+inline constexpr LabelText WaitTimeOut{"Wait time out!", "Wait time out!"};
 
 }  // namespace vrt::texts::testmode
