@@ -288,27 +288,34 @@ QString frmCommChInfo::RecordCellText(int chNo, int col) const {
 }
 
 void frmCommChInfo::FillRow(int row) {
-    for (int c = 1; c <= LastEditCol; ++c) SetCellText(row, c, RecordCellText(row, c));
+    const ChannelEntry* entry = ChannelEntryOf(Ctx.Doc, row);
+    if (!entry) {
+        for (int c = 1; c <= LastEditCol; ++c) SetCellText(row, c, QString());
+        return;
+    }
+    const int lang = Ctx.Txt.CurLanguage;
+    std::array<QString, LastEditCol + 1> texts;
+    bool notNumeric = false;
+    for (int c = 1; c <= LastEditCol; ++c) {
+        auto cell = ChannelCellTextOf(Ctx.Doc, lang, *entry, c);
+        notNumeric = notNumeric || cell.NotNumeric;
+        texts[c] = QString::fromStdString(cell.Text);
+    }
+    if (texts[ColTxFreq].isEmpty()) texts[ColEncTone].clear();  // no encode code without TX
+    for (int c = 1; c <= LastEditCol; ++c) SetCellText(row, c, texts[c]);
     // A stored frequency that is no number (a damaged file) is shown as the
     // band edge, with a warning each time the row is drawn.
-    if (const ChannelEntry* entry = ChannelEntryOf(Ctx.Doc, row)) {
-        const int lang = Ctx.Txt.CurLanguage;
-        if (ChannelCellTextOf(Ctx.Doc, lang, *entry, ColRxFreq).NotNumeric ||
-            ChannelCellTextOf(Ctx.Doc, lang, *entry, ColTxFreq).NotNumeric)
-            Ctx.Dlg.Message(this, QString::fromLatin1(texts::msg::NotIsNumeric), DlgIcon::None,
-                            DlgButtons::Ok, QString());
-    }
+    if (notNumeric)
+        Ctx.Dlg.Message(this, QString::fromLatin1(texts::msg::NotIsNumeric), DlgIcon::None, DlgButtons::Ok,
+                        QString());
 }
 
+// Each cell is written once, and only when its text changes.
 void frmCommChInfo::ShowAllChannels() {
     auto& rec = Ctx.Doc.WorkRecord;
-    for (int r = FirstRow; r <= LastRow; ++r)
-        for (int c = 1; c <= LastEditCol; ++c) SetCellText(r, c, QString());
-    for (int i = 0; i < rec.ChNum && i < MaxChannels; ++i) {
-        auto& entry = rec.Channels[i];
-        if (entry.OptSignal > 2) entry.OptSignal = 0;
-        if (entry.ChNo >= FirstRow && entry.ChNo <= LastRow) FillRow(entry.ChNo);
-    }
+    for (int i = 0; i < rec.ChNum && i < MaxChannels; ++i)
+        if (rec.Channels[i].OptSignal > 2) rec.Channels[i].OptSignal = 0;
+    for (int r = FirstRow; r <= LastRow; ++r) FillRow(r);
     LoadCellEditor();
 }
 
@@ -626,6 +633,10 @@ void frmCommChInfo::closeEvent(QCloseEvent* event) {
     if (EditDialog_) EditDialog_->close();
     UnhookTextMenu(Text1);
     QWidget::closeEvent(event);
+}
+
+FrmCHInfoEdit* frmCommChInfo::ChannelEditDialog() const {
+    return EditDialog_.data();
 }
 
 void frmCommChInfo::OpenChannelEdit() {

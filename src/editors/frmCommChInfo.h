@@ -44,6 +44,8 @@ public:
 
     // Captions and word lists in the current language, then every row again.
     void ReShowChInfoByLanguage();
+    // Redraws every channel slot from the record.
+    void ShowAllChannels();
     // Redraws the row of one channel slot from the record.
     void reShowGrid(int chNo);
     // Opens the editor of the current cell.
@@ -63,7 +65,7 @@ public:
 
     // Shows the channel edit dialog, or gives an open one the focus.
     void OpenChannelEdit();
-    FrmCHInfoEdit* ChannelEditDialog() const { return EditDialog_; }
+    FrmCHInfoEdit* ChannelEditDialog() const;
 
     int CurChannelNo() const { return CurChannelNo_; }
     int EditRow() const { return EditRow_; }
@@ -82,7 +84,6 @@ protected:
 private:
     void InitGridLayout();
     void ApplyGridTexts();
-    void ShowAllChannels();
     void FillRow(int row);
     void LoadCellEditor();
     void CommitCellEdit();

@@ -21,7 +21,9 @@ using namespace vrt;
 
 class SilentDialogs final : public Dialogs {
 public:
-    DlgAnswer Message(QWidget*, const QString&, DlgIcon, DlgButtons, const QString&) override { return DlgAnswer::Ok; }
+    DlgAnswer Message(QWidget*, const QString&, DlgIcon, DlgButtons, const QString&) override {
+        return DlgAnswer::Ok;
+    }
     QString OpenFileName(QWidget*, const QString&, const QString&) override { return {}; }
     QString SaveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
 };
@@ -31,9 +33,9 @@ void FillChannels(Document& doc, int lang) {
         int No, Col;
         const char* Value;
     } fields[] = {
-        {1, 1, "430.125"}, {1, 2, "430.125"}, {1, 3, "67.0"},  {1, 4, "67.0"},  {2, 1, "435.5"},
-        {2, 2, "440.5"},   {2, 3, "D023N"},   {2, 4, "D754I"}, {5, 1, "450"},   {16, 1, "469.99"},
-        {16, 2, "469.99"}, {16, 3, "254.1"},
+        {1, 1, "430.125"}, {1, 2, "430.125"}, {1, 3, "67.0"},    {1, 4, "67.0"},
+        {2, 1, "435.5"},   {2, 2, "440.5"},   {2, 3, "D023N"},   {2, 4, "D754I"},
+        {5, 1, "450"},     {16, 1, "469.99"}, {16, 2, "469.99"}, {16, 3, "254.1"},
     };
     for (const auto& f : fields) (void)SetChannelField(doc, lang, f.No, f.Col, f.Value);
     auto& ch2 = doc.WorkRecord.Channels[1];
