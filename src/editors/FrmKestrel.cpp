@@ -140,6 +140,8 @@ void FrmKestrel::FillLists() {
     MSFlexGrid1->setColumnWidth(FleetCol, rest / 2);
     MSFlexGrid1->setColumnWidth(IdCol, rest - rest / 2);
     MSFlexGrid1->resize(MSFlexGrid1->width(), FlexGridFullHeight(MSFlexGrid1));
+    // The list positions under the "No." heading.
+    for (int row = 1; row < FleetRows; ++row) SetCellText(MSFlexGrid1, row, 0, QString::number(row));
 }
 
 void FrmKestrel::ApplyCaptions() {
