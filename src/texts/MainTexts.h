@@ -93,7 +93,7 @@ inline constexpr LabelText ToolTipAbout = mnuHelpAbout;
 // --- Tree of the editors: the root shows the product name; the children
 // --- show the captions of their menu entries, access-key marker included.
 
-inline constexpr LabelText TreeRoot{"VRT5810", "VRT5810"};
+inline constexpr LabelText TreeRoot{msg::AppTitle, msg::AppTitle};
 inline constexpr LabelText TreeNodeN1 = mnuChannelInfo;
 inline constexpr LabelText TreeNodeN2 = mnuOptFeature;
 inline constexpr LabelText TreeNodeN3 = mnuKeyAssignm;
@@ -104,7 +104,7 @@ inline constexpr LabelText TreeNodeN8 = mnuEmbeddedMsg;
 
 // Window caption: ProductName "[" model code ":" band "]" "[" file-name
 // word ":" file title "]". The file-name word is print::FileNameWord.
-inline constexpr const char* ProductName = "VRT5810";
+inline constexpr const char* ProductName = msg::AppTitle;
 // Status bar panel 3 is PortWord followed by the port; panel 2 is the
 // model code followed by the band in brackets. No other panel has a text.
 // File dialog filter: msg::DataFile followed by this.
