@@ -460,7 +460,24 @@ void frmCommChInfo::StoreField(AppContext& ctx, QWidget* parent, int chNo, int c
 void frmCommChInfo::StoreChannelField(int chNo, int column, const QString& value) {
     StoreField(Ctx, this, chNo, column, value);
     reShowGrid(chNo);
+    if (chNo == EditRow_) FollowRecordInEditor();
     if (EditDialog_) EditDialog_->SetGridEditData(false);
+}
+
+// An open editor on a row that was just stored (from the dialog, say) shows
+// the record again, so committing it later cannot undo that store. A cell
+// that can no longer be edited (the channel or its transmit frequency is
+// gone) loses its editor.
+void frmCommChInfo::FollowRecordInEditor() {
+    QWidget* editor = EditorOf(EditCol_);
+    if (!editor || !editor->isVisible() || Committing_) return;
+    const bool noRx = CellText(EditRow_, 1).isEmpty();
+    const bool noTx = CellText(EditRow_, 2).isEmpty();
+    if ((EditCol_ >= 2 && noRx) || (EditCol_ == 4 && noTx)) {
+        editor->hide();
+        return;
+    }
+    LoadCellEditor();
 }
 
 // --- Navigation -------------------------------------------------------------

@@ -86,6 +86,7 @@ private:
     void ApplyGridTexts();
     void FillRow(int row);
     void LoadCellEditor();
+    void FollowRecordInEditor();
     void CommitCellEdit();
     // Stores the visible editor's text when it differs from what the record
     // shows; the editor stays as it is.

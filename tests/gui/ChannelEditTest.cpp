@@ -59,6 +59,41 @@ TEST_F(ChannelEdit, FollowsTheGridRowAndItsOwnChannelList) {
     EXPECT_EQ(List(5)->currentText(), "Narrow");
 }
 
+TEST_F(ChannelEdit, GridAndDialogNeverUndoEachOther) {
+    AddChannel(3, "430.1", "431.1");
+    OpenGrid();
+    // A frequency typed in the grid is stored when the focus goes to the dialog.
+    ClickCell(3, 2);
+    Type("432.5");
+    Grid->findChild<QPushButton*>(QStringLiteral("CommandCHInfoEdit"))->click();
+    Dialog = Grid->ChannelEditDialog();
+    EXPECT_EQ(Entry(3)->TxFreq.Value(), "43250000");
+    EXPECT_EQ(Control<QLineEdit>("Text2")->text(), "432.50000");
+
+    // The grid's open list follows a change made in the dialog ...
+    QApplication::setActiveWindow(Grid.get());
+    ClickCell(3, 5);
+    auto* gridPower = qobject_cast<QComboBox*>(Grid->EditorOf(5));
+    ASSERT_TRUE(gridPower->isVisible());
+    QApplication::setActiveWindow(Dialog);
+    Choose(List(4), "Low");
+    EXPECT_EQ(gridPower->currentText(), "Low");
+    // ... so leaving it later does not put the old value back.
+    QApplication::setActiveWindow(Grid.get());
+    ClickCell(3, 6);
+    EXPECT_EQ(Entry(3)->TxPower, 0);
+
+    // Clearing the channel in the dialog takes the grid's editor away.
+    auto* text1 = Control<QLineEdit>("Text1");
+    QApplication::setActiveWindow(Dialog);
+    text1->setFocus();
+    text1->clear();
+    QTest::keyClick(text1, Qt::Key_Return);
+    EXPECT_EQ(Entry(3), nullptr);
+    EXPECT_FALSE(Grid->EditorOf(6)->isVisible());
+    EXPECT_TRUE(Cell(3, 6).isEmpty());
+}
+
 TEST_F(ChannelEdit, EmptySlotOffersOnlyTheReceiveFrequencyAndCreatesTheChannel) {
     OpenDialogOn(4);
     auto* text1 = Control<QLineEdit>("Text1");

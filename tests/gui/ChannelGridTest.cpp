@@ -198,9 +198,13 @@ TEST_F(ChannelGrid, ListsStoreTheWordOfTheCurrentLanguage) {
     EXPECT_EQ(Cell(0, 1), "RX Frequency");
 }
 
-TEST_F(ChannelGrid, ChineseListsOfferChineseWords) {
+TEST_F(ChannelGrid, SwitchingToChineseRewritesHeadersCellsAndLists) {
     AddChannel(1, "430.1", "430.1");
-    OpenGrid(Chinese);
+    OpenGrid(English);
+    EXPECT_EQ(Cell(1, 5), "High");
+    Txt.CurLanguage = Chinese;
+    Grid->ReShowChInfoByLanguage();
+    EXPECT_EQ(Cell(1, 5), QString::fromUtf8("高"));
     EXPECT_EQ(Cell(0, 1), QString::fromUtf8("接收频率"));
     EXPECT_EQ(Grid->windowTitle(), QString::fromUtf8("信道信息[信道 - 1]"));
     EXPECT_EQ(Items(qobject_cast<QComboBox*>(Grid->EditorOf(5))), QStringList({"高", "低"}));
