@@ -75,34 +75,35 @@ public:
     const RadioInfo& Info() const { return InfoBuf; }
 
 private:
-    enum class PhaseKind { Idle, OpeningPort, Confirming, Exchanging, Asking, SearchOpening };
+    enum class PhaseKind { Idle, OpeningPort, Reopening, SearchOpening, Asking, Exchanging };
 
-    LinkActions BeginExchange();
+    int& Step();
+    void Send(LinkActions& out, std::vector<std::uint8_t> bytes, std::size_t expected);
     void SendEntry(LinkActions& out);
+    void SendSearchEntry(LinkActions& out);
     void SendIdentityRequest(LinkActions& out);
     void SendAck(LinkActions& out);
+    void SendEnd(LinkActions& out);
     void RequestNextBlock(LinkActions& out);
     void SendNextWriteBlock(LinkActions& out);
-    void SendWriteBlock(LinkActions& out);
-    void SendEnd(LinkActions& out);
     void SendReadInfo(LinkActions& out);
     void SendWriteInfo(LinkActions& out);
     void SendReadVersion(LinkActions& out);
     void SendWriteVersion(LinkActions& out);
     void FinishTransfer(LinkActions& out);
-    void Send(LinkActions& out, std::vector<std::uint8_t> bytes, std::size_t expected);
     void ShowTransferProgress(LinkActions& out);
+    void StoreIdentity(std::span<const std::uint8_t> frame);
     void AdvanceStep(LinkActions& out);
-    void BatchEntryAcknowledged(LinkActions& out);
+    void EntryAcknowledged(LinkActions& out);
     void ModelCheck(LinkActions& out);
     void AskUser(LinkActions& out, AskKind kind);
     void RestartTransfer(LinkActions& out);
     void EndLink(LinkActions& out, bool ok, FailReason reason);
+    void Finish(LinkActions& out, bool ok, FailReason reason);
     void StartPortSearch(LinkActions& out);
     void TryNextSetting(LinkActions& out, bool advance);
     void SearchFound(LinkActions& out);
     void SearchFailed(LinkActions& out);
-    int& Step();
 
     LinkRequest Request;
     LinkState State;
@@ -110,7 +111,6 @@ private:
     AskKind Asked = AskKind::AskRestart;
     bool AwaitingReply = false;
     bool PortOpen = false;
-    bool ReopenBeforeEntry = false;
     RadioImageBytes ImageBuf = Document::FilledImage();
     RadioInfo InfoBuf;
 };

@@ -1,0 +1,504 @@
+// The link engine against the virtual radio: whole exchanges on a virtual
+// clock, with lost, spoilt and late replies.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "link/LinkEngine.h"
+#include "sim/VirtualRadio.h"
+#include "support/LinkBench.h"
+
+namespace vrt::link::test {
+namespace {
+
+using sim::VirtualRadio;
+
+sim::Memory Pattern(int seed) {
+    sim::Memory m;
+    for (std::size_t i = 0; i < m.size(); ++i) m[i] = static_cast<std::uint8_t>((i * 7 + seed) & 0xFF);
+    return m;
+}
+
+RadioImageBytes ImageOf(const sim::Memory& m) {
+    RadioImageBytes image;
+    std::copy(m.begin(), m.end(), image.begin());
+    return image;
+}
+
+// The write visits 0..368, 440..488, 504 (8 bytes), 512..816.
+std::vector<std::pair<int, int>> WriteBlocks() {
+    std::vector<std::pair<int, int>> blocks;
+    for (int a = 0; a <= 368; a += 16) blocks.push_back({a, 16});
+    for (int a = 440; a <= 488; a += 16) blocks.push_back({a, 16});
+    blocks.push_back({504, 8});
+    for (int a = 512; a <= 816; a += 16) blocks.push_back({a, 16});
+    return blocks;
+}
+
+std::vector<std::pair<int, int>> LoggedBlocks(const VirtualRadio& radio, std::uint8_t kind) {
+    std::vector<std::pair<int, int>> blocks;
+    for (const auto& c : radio.Log())
+        if (c.Kind == kind) blocks.push_back({c.Address, c.Length});
+    return blocks;
+}
+
+bool WrittenPartEquals(const sim::Memory& memory, const RadioImageBytes& image) {
+    for (auto [address, length] : WriteBlocks())
+        if (!std::equal(image.begin() + address, image.begin() + address + length, memory.begin() + address))
+            return false;
+    return true;
+}
+
+class LinkTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Radio.MemoryBytes() = Pattern(3);
+        Bench.Ports["ttyUSB0"] = &Radio;
+    }
+    static LinkRequest Request(LinkOperation op) {
+        LinkRequest r;
+        r.Operation = op;
+        r.Port = {"ttyUSB0", 0, 1};
+        r.SearchPorts = {"ttyUSB0"};
+        r.Image = ImageOf(Pattern(11));
+        return r;
+    }
+
+    VirtualRadio Radio;
+    LinkBench Bench;
+};
+
+TEST_F(LinkTest, ReadFetchesTheWholeImageAndShowsProgress) {
+    Bench.Answers = {true};
+    Bench.Run(Request(LinkOperation::ReadConfig));
+
+    ASSERT_TRUE(Bench.Result);
+    EXPECT_EQ(*Bench.Result, (Finished{LinkOperation::ReadConfig, true, FailReason::None}));
+    EXPECT_EQ(Bench.Engine.Image(), ImageOf(Radio.MemoryBytes()));
+    EXPECT_EQ(Bench.AskKinds(), std::vector<AskKind>{AskKind::ConfirmRead});
+    EXPECT_EQ(Bench.Percents(), (std::vector<int>{6, 12, 19, 25, 31, 38, 44, 50, 56, 62, 69, 75, 81, 88, 94}));
+    std::vector<std::pair<int, int>> expected;
+    for (int a = 0; a < 1024; a += 64) expected.push_back({a, 64});
+    EXPECT_EQ(LoggedBlocks(Radio, 'R'), expected);
+    EXPECT_EQ(Radio.CompletedSessions(), 1);
+    EXPECT_EQ(Bench.Timeouts, 0);
+}
+
+TEST_F(LinkTest, WriteSendsTheFortyNineBlocksInOrder) {
+    Radio.MemoryBytes().fill(0);
+    Bench.Answers = {true};
+    const LinkRequest request = Request(LinkOperation::WriteConfig);
+    Bench.Run(request);
+
+    ASSERT_TRUE(Bench.Result);
+    EXPECT_TRUE(Bench.Result->Ok);
+    EXPECT_EQ(LoggedBlocks(Radio, 'W'), WriteBlocks());
+    EXPECT_EQ(WriteBlocks().size(), 49u);
+    EXPECT_TRUE(WrittenPartEquals(Radio.MemoryBytes(), request.Image));
+    // The gap and everything past 831 are left alone.
+    EXPECT_TRUE(std::all_of(Radio.MemoryBytes().begin() + 384, Radio.MemoryBytes().begin() + 440,
+                            [](auto b) { return b == 0; }));
+    EXPECT_TRUE(std::all_of(Radio.MemoryBytes().begin() + 832, Radio.MemoryBytes().end(),
+                            [](auto b) { return b == 0; }));
+    EXPECT_EQ(Bench.AskKinds(), std::vector<AskKind>{AskKind::ConfirmWrite});
+    const auto percents = Bench.Percents();
+    ASSERT_FALSE(percents.empty());
+    EXPECT_EQ(percents.back(), 98);
+    EXPECT_TRUE(std::is_sorted(percents.begin(), percents.end()));
+    EXPECT_EQ(Radio.CompletedSessions(), 1);
+}
+
+struct ModelCase {
+    const char* Name;
+    std::uint8_t ModelByte;
+    std::uint8_t BandCode;
+    std::deque<bool> Answers;  // after the confirmation
+    bool Asked;
+    bool Written;
+};
+
+class WriteModelCheck : public LinkTest, public ::testing::WithParamInterface<ModelCase> {};
+
+TEST_P(WriteModelCheck, AsksBeforeOverwritingAnotherModel) {
+    const ModelCase& c = GetParam();
+    Radio.Identity().ModelByte = c.ModelByte;
+    Radio.Identity().BandCode = c.BandCode;
+    Bench.Answers = c.Answers;
+    Bench.Answers.push_front(true);
+    Bench.Run(Request(LinkOperation::WriteConfig));
+
+    ASSERT_TRUE(Bench.Result);
+    EXPECT_EQ(Bench.Result->Ok, c.Written);
+    const auto asks = Bench.AskKinds();
+    EXPECT_EQ(std::count(asks.begin(), asks.end(), AskKind::WrongModel), c.Asked ? 1 : 0);
+    EXPECT_EQ(LoggedBlocks(Radio, 'W').size(), c.Written ? 49u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, WriteModelCheck,
+    ::testing::Values(ModelCase{"SameModel", 252, 65, {}, false, true},
+                      ModelCase{"OtherModelOverwritten", 248, 99, {true}, true, true},
+                      ModelCase{"OtherModelKept", 248, 99, {false}, true, false},
+                      ModelCase{"OtherBandKept", 252, 67, {false}, true, false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(LinkTest, NothingIsSentWhenThePortFailsOrTheUserDeclines) {
+    {
+        LinkBench bench;  // no port at all
+        bench.Run(Request(LinkOperation::ReadConfig));
+        ASSERT_TRUE(bench.Result);
+        EXPECT_EQ(bench.Result->Reason, FailReason::PortNotOpened);
+        EXPECT_TRUE(bench.All<ClosePort>().empty());
+        EXPECT_FALSE(bench.Engine.Busy());
+    }
+    for (auto op : {LinkOperation::ReadConfig, LinkOperation::WriteConfig}) {
+        LinkBench bench;
+        bench.Ports["ttyUSB0"] = &Radio;
+        bench.Answers = {false};
+        bench.Run(Request(op));
+        ASSERT_TRUE(bench.Result);
+        EXPECT_EQ(*bench.Result, (Finished{op, false, FailReason::Declined}));
+        EXPECT_TRUE(bench.All<SendFrame>().empty());
+        EXPECT_EQ(bench.All<ClosePort>().size(), 1u);
+    }
+    EXPECT_TRUE(Radio.Log().empty());
+}
+
+TEST_F(LinkTest, RadioInformationWrittenIsReadBack) {
+    RadioInfo info;
+    info.RadioModel.SetWithNul("906");
+    info.RadioMark = 67;
+    info.RadioBandCode = 49;
+    info.RadioDate.SetWithNul("20240305");
+    info.RadioVersion.SetWithNul("V1.10");
+    LinkRequest write = Request(LinkOperation::WriteInfo);
+    write.Info = info;
+    Bench.Run(write);
+    ASSERT_TRUE(Bench.Result);
+    EXPECT_TRUE(Bench.Result->Ok);
+    EXPECT_TRUE(Bench.AskKinds().empty());
+    EXPECT_EQ(Radio.VersionBytes()[0], '1');  // the V is not sent
+
+    LinkBench reader;
+    reader.Ports["ttyUSB0"] = &Radio;
+    reader.Run(Request(LinkOperation::ReadInfo));
+    ASSERT_TRUE(reader.Result);
+    EXPECT_EQ(*reader.Result, (Finished{LinkOperation::ReadInfo, true, FailReason::None}));
+    EXPECT_EQ(reader.Engine.Info(), info);
+    EXPECT_EQ(Radio.CompletedSessions(), 2);
+}
+
+TEST_F(LinkTest, GroupWriteWaitsForEachNextRadio) {
+    VirtualRadio second, third;
+    std::vector<VirtualRadio*> radios{&Radio, &second, &third};
+    for (auto* r : radios) r->MemoryBytes().fill(0);
+    // Take each written radio off the cable; plug in the next one after
+    // two entry commands have gone unanswered.
+    std::size_t nextRadio = 1;
+    int silent = 0;
+    Bench.OnAction = [&](const LinkAction& a) {
+        if (auto* b = std::get_if<BatchRadio>(&a); b && b->Current > 1) {
+            Bench.Ports["ttyUSB0"] = nullptr;
+            silent = 0;
+        }
+    };
+    Bench.OnTimeoutHook = [&] {
+        if (Bench.Ports["ttyUSB0"] == nullptr && ++silent == 2) Bench.Ports["ttyUSB0"] = radios[nextRadio++];
+    };
+    Bench.Answers = {true};
+    LinkRequest request = Request(LinkOperation::WriteConfig);
+    request.RadioCount = 3;
+    // Group writes skip the model check.
+    Radio.Identity().ModelByte = 248;
+    Bench.Run(request);
+
+    ASSERT_TRUE(Bench.Result);
+    EXPECT_EQ(*Bench.Result, (Finished{LinkOperation::WriteConfig, true, FailReason::None}));
+    EXPECT_EQ(Bench.All<Finished>().size(), 1u);
+    EXPECT_EQ(Bench.AskKinds(), std::vector<AskKind>{AskKind::ConfirmWrite});
+    std::vector<int> shown;
+    for (const auto& b : Bench.All<BatchRadio>()) {
+        EXPECT_EQ(b.Count, 3);
+        shown.push_back(b.Current);
+    }
+    EXPECT_EQ(shown, (std::vector<int>{1, 2, 3}));
+    for (auto* r : radios) {
+        EXPECT_EQ(LoggedBlocks(*r, 'W'), WriteBlocks());
+        EXPECT_TRUE(WrittenPartEquals(r->MemoryBytes(), request.Image));
+        EXPECT_EQ(r->CompletedSessions(), 1);
+    }
+    // No radio is written twice: the one just written keeps answering until taken off.
+    EXPECT_EQ(nextRadio, 3u);
+}
+
+TEST_F(LinkTest, GroupWriteKeepsAskingTheRadioJustWrittenUntilItIsTakenOff) {
+    Bench.Answers = {true};
+    LinkRequest request = Request(LinkOperation::WriteConfig);
+    request.RadioCount = 2;
+    int entriesAfterFirst = 0;
+    Bench.OnAction = [&](const LinkAction& a) {
+        if (auto* s = std::get_if<SendFrame>(&a); s && s->Bytes.size() == 7 && Radio.CompletedSessions() == 1)
+            if (++entriesAfterFirst == 50) Bench.Carry(Bench.Engine.Cancel());
+    };
+    Bench.Run(request);
+    ASSERT_TRUE(Bench.Result);
+    EXPECT_EQ(*Bench.Result, (Finished{LinkOperation::WriteConfig, false, FailReason::Cancelled}));
+    EXPECT_EQ(entriesAfterFirst, 50);
+    EXPECT_EQ(LoggedBlocks(Radio, 'W').size(), 49u);
+    EXPECT_EQ(Bench.Timeouts, 0);
+}
+
+TEST_F(LinkTest, CancelEndsTheExchangeAndClosesThePort) {
+    Bench.Answers = {true};
+    int blocks = 0;
+    Bench.OnAction = [&](const LinkAction& a) {
+        if (auto* s = std::get_if<SendFrame>(&a); s && s->Bytes[0] == 'W' && ++blocks == 10)
+            Bench.Carry(Bench.Engine.Cancel());
+    };
+    Bench.Run(Request(LinkOperation::WriteConfig));
+    ASSERT_TRUE(Bench.Result);
+    EXPECT_EQ(*Bench.Result, (Finished{LinkOperation::WriteConfig, false, FailReason::Cancelled}));
+    EXPECT_EQ(Bench.All<ClosePort>().size(), 1u);
+    EXPECT_FALSE(Bench.Engine.Busy());
+    EXPECT_TRUE(Bench.Engine.OnTimeout().empty());
+    EXPECT_TRUE(Bench.Engine.OnReply(std::vector<std::uint8_t>{6}).empty());
+}
+
+// ---- silent radios and the port search ----------------------------------
+
+TEST_F(LinkTest, SearchFindsTheSecondPortAtHandshakingTwoAndStopBitsTwo) {
+    VirtualRadio elsewhere;
+    elsewhere.MemoryBytes() = Pattern(5);
+    elsewhere.RequireLine(2, 2);
+    Bench.Ports = {{"ttyS0", nullptr}, {"ttyUSB1", &elsewhere}};
+    Bench.Answers = {true};
+    LinkRequest request = Request(LinkOperation::ReadConfig);
+    request.Port = {"ttyS0", 0, 1};
+    request.SearchPorts = {"ttyS0", "ttyUSB1"};
+    Bench.Run(request);
+
+    ASSERT_TRUE(Bench.Result);
+    EXPECT_TRUE(Bench.Result->Ok);
+    EXPECT_EQ(Bench.Engine.Image(), ImageOf(elsewhere.MemoryBytes()));
+    const PortSettings found{"ttyUSB1", 2, 2};
+    EXPECT_EQ(Bench.All<SavePortSettings>(), std::vector<SavePortSettings>{{found}});
+    EXPECT_EQ(Bench.Engine.Port(), found);
+    // The exchange's own port, then 8 settings on the first port and 7 on the second.
+    const auto opened = Bench.All<OpenPort>();
+    ASSERT_EQ(opened.size(), 1u + 8u + 7u);
+    EXPECT_EQ(opened[1].Port, (PortSettings{"ttyS0", 0, 1}));
+    EXPECT_EQ(opened[5].Port, (PortSettings{"ttyS0", 0, 2}));
+    EXPECT_EQ(opened[8].Port, (PortSettings{"ttyS0", 3, 2}));
+    EXPECT_EQ(opened[9].Port, (PortSettings{"ttyUSB1", 0, 1}));
+    EXPECT_EQ(opened.back().Port, found);
+    // Two entry commands on the exchange's port, three for each setting that stays silent.
+    EXPECT_EQ(Bench.Timeouts, 2 + 3 * 14);
+    EXPECT_EQ(Bench.All<SearchStatus>(), (std::vector<SearchStatus>{{true}, {false}}));
+}
+
+TEST_F(LinkTest, SearchAloneReportsTheSettingFound) {
+    Radio.RequireLine(1, 1);
+    Bench.Ports["ttyACM0"] = nullptr;  // exists, nothing on it
+    LinkRequest request = Request(LinkOperation::PortSearch);
+    request.SearchPorts = {"ttyMissing", "ttyUSB0"};
+    Bench.Run(request);
+    ASSERT_TRUE(Bench.Result);
+    EXPECT_EQ(*Bench.Result, (Finished{LinkOperation::PortSearch, true, FailReason::None}));
+    EXPECT_EQ(Bench.All<SavePortSettings>(), (std::vector<SavePortSettings>{{{"ttyUSB0", 1, 1}}}));
+}
+
+TEST_F(LinkTest, SearchWithoutAnswerOrWithoutPortsEndsInsteadOfWaiting) {
+    {
+        LinkBench bench;
+        bench.Ports["ttyS0"] = nullptr;
+        LinkRequest request = Request(LinkOperation::PortSearch);
+        request.SearchPorts = {"ttyS0"};
+        bench.Run(request);
+        ASSERT_TRUE(bench.Result);
+        EXPECT_EQ(*bench.Result, (Finished{LinkOperation::PortSearch, false, FailReason::NoAnswer}));
+        EXPECT_EQ(bench.Timeouts, 8 * 3);
+    }
+    {
+        // A read whose radio stays silent and there is no port to search.
+        LinkBench bench;
+        bench.Ports["ttyS0"] = nullptr;
+        bench.Answers = {true};
+        LinkRequest request = Request(LinkOperation::ReadConfig);
+        request.Port = {"ttyS0", 0, 1};
+        request.SearchPorts = {};
+        bench.Run(request);
+        ASSERT_TRUE(bench.Result);
+        EXPECT_EQ(*bench.Result, (Finished{LinkOperation::ReadConfig, false, FailReason::NoPortToSearch}));
+    }
+    {
+        // A write whose search finds nothing: the user is asked; Retry goes back
+        // to the exchange's own port, Cancel ends it.
+        LinkBench bench;
+        bench.Ports["ttyS0"] = nullptr;
+        bench.Answers = {true, true, false};
+        LinkRequest request = Request(LinkOperation::WriteConfig);
+        request.Port = {"ttyS0", 1, 2};
+        request.SearchPorts = {"ttyS0"};
+        bench.Run(request);
+        ASSERT_TRUE(bench.Result);
+        EXPECT_EQ(*bench.Result, (Finished{LinkOperation::WriteConfig, false, FailReason::Declined}));
+        EXPECT_EQ(bench.AskKinds(),
+                  (std::vector<AskKind>{AskKind::ConfirmWrite, AskKind::AskRestart, AskKind::AskRestart}));
+        const auto opened = bench.All<OpenPort>();
+        EXPECT_EQ(opened[1 + 8].Port, request.Port);  // after the first search
+    }
+}
+
+TEST_F(LinkTest, SilentEntryCommandsAreRetriedThenSearched) {
+    for (int silent : {1, 2}) {
+        VirtualRadio radio;
+        radio.Faults.SilentEntries = silent;
+        LinkBench bench;
+        bench.Ports["ttyUSB0"] = &radio;
+        bench.Answers = {true};
+        bench.Run(Request(LinkOperation::ReadConfig));
+        ASSERT_TRUE(bench.Result);
+        EXPECT_TRUE(bench.Result->Ok) << silent;
+        EXPECT_EQ(bench.All<SearchStatus>().empty(), silent == 1) << silent;
+        EXPECT_EQ(bench.Timeouts, silent);
+    }
+}
+
+TEST_F(LinkTest, LateRepliesCountAsMissing) {
+    for (int delay : {250, 300}) {
+        VirtualRadio radio;
+        radio.Faults.ReplyDelayMs = delay;
+        LinkBench bench;
+        bench.Ports["ttyUSB0"] = &radio;
+        bench.Answers = {true, false};
+        bench.Run(Request(LinkOperation::ReadConfig));
+        ASSERT_TRUE(bench.Result);
+        EXPECT_EQ(bench.Result->Ok, delay < ReplyTimeoutMs) << delay;
+    }
+}
+
+// ---- every single lost or spoilt reply ------------------------------------
+
+enum class Fault { Drop, Corrupt };
+
+struct LossCase {
+    LinkOperation Operation;
+    int Replies;  // replies of the whole exchange
+    // Outcome for the reply n (1-based) that goes missing: the prompt it
+    // brings, if any, and whether the exchange can still succeed.
+    std::function<std::optional<AskKind>(int)> PromptFor;
+    std::function<bool(int)> Recovers;
+};
+
+void RunLossCase(const LossCase& c, Fault fault, bool answer) {
+    for (int n = 1; n <= c.Replies; ++n) {
+        SCOPED_TRACE(::testing::Message() << "reply " << n << (fault == Fault::Drop ? " dropped" : " spoilt")
+                                          << ", answer " << answer);
+        VirtualRadio radio;
+        radio.MemoryBytes() = Pattern(9);
+        (fault == Fault::Drop ? radio.Faults.DropReply : radio.Faults.CorruptReply) = n;
+        LinkBench bench;
+        bench.Ports["ttyUSB0"] = &radio;
+        const bool confirms =
+            c.Operation == LinkOperation::ReadConfig || c.Operation == LinkOperation::WriteConfig;
+        if (confirms) bench.Answers.push_back(true);
+        const auto prompt = c.PromptFor(n);
+        if (prompt) bench.Answers.push_back(answer);
+        // What the document would hold: only a successful read is taken in.
+        Document document;
+        const RadioImageBytes before = document.RadioImage;
+
+        LinkRequest request;
+        request.Operation = c.Operation;
+        request.Port = {"ttyUSB0", 0, 1};
+        request.SearchPorts = {"ttyUSB0"};
+        request.Image = ImageOf(Pattern(4));
+        bench.Run(request);
+
+        ASSERT_TRUE(bench.Result) << "ended without Finished";
+        if (bench.Result->Ok && c.Operation == LinkOperation::ReadConfig) document.RadioImage = bench.Engine.Image();
+
+        auto asks = bench.AskKinds();
+        if (confirms) asks.erase(asks.begin());
+        EXPECT_EQ(asks, prompt ? std::vector<AskKind>{*prompt} : std::vector<AskKind>{});
+        const bool ok = c.Recovers(n) && (!prompt || answer);
+        EXPECT_EQ(bench.Result->Ok, ok);
+        EXPECT_FALSE(bench.Engine.Busy());
+        if (c.Operation == LinkOperation::ReadConfig) {
+            if (ok)
+                EXPECT_EQ(document.RadioImage, ImageOf(radio.MemoryBytes()));
+            else
+                EXPECT_EQ(document.RadioImage, before);
+        }
+        if (c.Operation == LinkOperation::WriteConfig && ok)
+            EXPECT_TRUE(WrittenPartEquals(radio.MemoryBytes(), request.Image));
+    }
+}
+
+// Read: entry ack, identity, ack, then per block: block, ack; end ack.
+const LossCase ReadLoss{LinkOperation::ReadConfig, 3 + 16 * 2 + 1,
+                        [](int n) -> std::optional<AskKind> {
+                            const bool block = n >= 4 && n <= 34 && n % 2 == 0;
+                            if (block) return AskKind::AskRestart;
+                            return std::nullopt;
+                        },
+                        [](int) { return true; }};
+// Write: entry ack, identity, ack, 49 block acks, end ack.
+const LossCase WriteLoss{LinkOperation::WriteConfig, 3 + 49 + 1,
+                         [](int n) -> std::optional<AskKind> {
+                             if (n >= 4 && n <= 52) return AskKind::AskRestart;
+                             return std::nullopt;
+                         },
+                         [](int) { return true; }};
+// Information read: entry ack, identity, ack, information, ack, version, ack, end ack.
+// Lost at steps 2..5: retry prompt; later the exchange ends failed.
+const LossCase InfoReadLoss{LinkOperation::ReadInfo, 8,
+                            [](int n) -> std::optional<AskKind> {
+                                if (n >= 2 && n <= 5) return AskKind::AskRetry;
+                                return std::nullopt;
+                            },
+                            [](int n) { return n <= 5; }};
+// Information write: entry ack, identity, ack, information ack, version ack, end ack.
+const LossCase InfoWriteLoss{LinkOperation::WriteInfo, 6,
+                             [](int n) -> std::optional<AskKind> {
+                                 if (n >= 2 && n <= 5) return AskKind::AskRetry;
+                                 return std::nullopt;
+                             },
+                             [](int n) { return n <= 5; }};
+
+class LostReply : public ::testing::TestWithParam<std::tuple<int, Fault, bool>> {};
+
+TEST_P(LostReply, EndsInRetryPromptOrEndNeverAHang) {
+    const LossCase* cases[] = {&ReadLoss, &WriteLoss, &InfoReadLoss, &InfoWriteLoss};
+    const auto [which, fault, answer] = GetParam();
+    RunLossCase(*cases[which], fault, answer);
+}
+
+std::string LostReplyName(const ::testing::TestParamInfo<std::tuple<int, Fault, bool>>& info) {
+    static const char* names[] = {"Read", "Write", "InfoRead", "InfoWrite"};
+    return std::string(names[std::get<0>(info.param)]) +
+           (std::get<1>(info.param) == Fault::Drop ? "Dropped" : "Spoilt") +
+           (std::get<2>(info.param) ? "Retry" : "Cancel");
+}
+
+INSTANTIATE_TEST_SUITE_P(Exchanges, LostReply,
+                         ::testing::Combine(::testing::Values(0, 1, 2, 3),
+                                            ::testing::Values(Fault::Drop, Fault::Corrupt), ::testing::Bool()),
+                         LostReplyName);
+
+TEST_F(LinkTest, RadioFallingSilentMidReadEndsAtThePrompt) {
+    Radio.Faults.SilentAfter = 10;
+    Bench.Answers = {true, true};  // confirm, then restart once; the radio stays silent
+    Bench.Run(Request(LinkOperation::ReadConfig));
+    ASSERT_TRUE(Bench.Unanswered || Bench.Result);
+    // Restarted: two silent entry commands, the search, then the prompt again.
+    ASSERT_TRUE(Bench.Unanswered);
+    EXPECT_EQ(Bench.Unanswered->Kind, AskKind::AskRestart);
+    Bench.Answers = {false};
+    Bench.Continue();
+    ASSERT_TRUE(Bench.Result);
+    EXPECT_EQ(*Bench.Result, (Finished{LinkOperation::ReadConfig, false, FailReason::Declined}));
+}
+
+}  // namespace
+}  // namespace vrt::link::test
