@@ -54,8 +54,8 @@ enum class AskKind {
     ConfirmRead,   // "Read data from radio.\r\nDo you wish continue?"  question, OK/Cancel
     ConfirmWrite,  // "Write data to radio.\r\nDo you wish continue?"   question, OK/Cancel
     AskRestart,    // "Check Connection. Retry or Cancel?"  question, OK/Cancel (a data block went unanswered)
-    AskRetry,      // "Check Connection. Retry or Cancel?"  no icon, Retry/Cancel (identity or information step)
-    WrongModel,    // "Model type is wrong. Overwrite?"      exclamation, OK/Cancel
+    AskRetry,    // "Check Connection. Retry or Cancel?"  no icon, Retry/Cancel (identity or information step)
+    WrongModel,  // "Model type is wrong. Overwrite?"      exclamation, OK/Cancel
 };
 
 struct Ask {
@@ -86,13 +86,13 @@ struct BatchRadio {
 };
 
 enum class FailReason {
-    None,           // success
-    PortNotOpened,  // show "Cannot Open Communication Port."
-    NoPortToSearch, // the search had no port to try: show "Cannot Open Communication Port."
-    Declined,       // the user answered Cancel (confirmation, prompt, model check): nothing more to show
-    NoAnswer,       // the radio went silent where no retry is offered, or the port search found nothing
-    Cancelled,      // Cancel() from the runner (window closed, interrupted)
-    Unexpected,     // a recognised reply at a step that has no use for it
+    None,            // success
+    PortNotOpened,   // show "Cannot Open Communication Port."
+    NoPortToSearch,  // the search had no port to try: show "Cannot Open Communication Port."
+    Declined,        // the user answered Cancel (confirmation, prompt, model check): nothing more to show
+    NoAnswer,        // the radio went silent where no retry is offered, or the port search found nothing
+    Cancelled,       // Cancel() from the runner (window closed, interrupted)
+    Unexpected,      // a recognised reply at a step that has no use for it
 };
 
 struct Finished {
@@ -102,8 +102,8 @@ struct Finished {
     bool operator==(const Finished&) const = default;
 };
 
-using LinkAction =
-    std::variant<SendFrame, OpenPort, ClosePort, Progress, Ask, SavePortSettings, SearchStatus, BatchRadio, Finished>;
+using LinkAction = std::variant<SendFrame, OpenPort, ClosePort, Progress, Ask, SavePortSettings, SearchStatus,
+                                BatchRadio, Finished>;
 using LinkActions = std::vector<LinkAction>;
 
 }  // namespace vrt::link

@@ -28,9 +28,15 @@ constexpr int HandshakingCount = 4;  // 0..3
 constexpr int MaxStopBits = 2;
 constexpr int SearchEntryTries = 3;
 
-bool IsReadSide(LinkOperation op) { return op == LinkOperation::ReadConfig || op == LinkOperation::ReadInfo; }
-bool IsWriteSide(LinkOperation op) { return op == LinkOperation::WriteConfig || op == LinkOperation::WriteInfo; }
-bool IsTransfer(LinkOperation op) { return op == LinkOperation::ReadConfig || op == LinkOperation::WriteConfig; }
+bool IsReadSide(LinkOperation op) {
+    return op == LinkOperation::ReadConfig || op == LinkOperation::ReadInfo;
+}
+bool IsWriteSide(LinkOperation op) {
+    return op == LinkOperation::WriteConfig || op == LinkOperation::WriteInfo;
+}
+bool IsTransfer(LinkOperation op) {
+    return op == LinkOperation::ReadConfig || op == LinkOperation::WriteConfig;
+}
 
 // address * 100 / size, rounded to the nearest integer, halves to even.
 int RoundedPercent(int address, int size) {
@@ -61,8 +67,8 @@ LinkActions LinkEngine::Start(LinkRequest request) {
         StartPortSearch(out);
         return out;
     }
-    if (op != LinkOperation::ReadConfig && op != LinkOperation::WriteConfig && op != LinkOperation::ReadInfo &&
-        op != LinkOperation::WriteInfo) {
+    if (op != LinkOperation::ReadConfig && op != LinkOperation::WriteConfig &&
+        op != LinkOperation::ReadInfo && op != LinkOperation::WriteInfo) {
         State.Operation = LinkOperation::Idle;
         out.push_back(Finished{op, false, FailReason::Unexpected});
         return out;
@@ -290,7 +296,9 @@ LinkActions LinkEngine::Cancel() {
 
 // ---- sending ------------------------------------------------------------
 
-int& LinkEngine::Step() { return IsWriteSide(State.Operation) ? State.WriteStep : State.ReadStep; }
+int& LinkEngine::Step() {
+    return IsWriteSide(State.Operation) ? State.WriteStep : State.ReadStep;
+}
 
 void LinkEngine::Send(LinkActions& out, Bytes bytes, std::size_t expected) {
     AwaitingReply = true;
@@ -313,11 +321,17 @@ void LinkEngine::SendSearchEntry(LinkActions& out) {
     Send(out, EntryFrame(), AckLength);
 }
 
-void LinkEngine::SendIdentityRequest(LinkActions& out) { Send(out, {IdentityRequestByte}, IdentityLength); }
+void LinkEngine::SendIdentityRequest(LinkActions& out) {
+    Send(out, {IdentityRequestByte}, IdentityLength);
+}
 
-void LinkEngine::SendAck(LinkActions& out) { Send(out, {AckByte}, AckLength); }
+void LinkEngine::SendAck(LinkActions& out) {
+    Send(out, {AckByte}, AckLength);
+}
 
-void LinkEngine::SendEnd(LinkActions& out) { Send(out, {EndByte}, AckLength); }
+void LinkEngine::SendEnd(LinkActions& out) {
+    Send(out, {EndByte}, AckLength);
+}
 
 void LinkEngine::RequestNextBlock(LinkActions& out) {
     State.Address += State.BlockSize;
@@ -341,13 +355,21 @@ void LinkEngine::SendNextWriteBlock(LinkActions& out) {
     Send(out, WriteBlockFrame(State.Address, std::span(ImageBuf).subspan(State.Address, length)), AckLength);
 }
 
-void LinkEngine::SendReadInfo(LinkActions& out) { Send(out, ReadInfoFrame(), InfoFrameLength); }
+void LinkEngine::SendReadInfo(LinkActions& out) {
+    Send(out, ReadInfoFrame(), InfoFrameLength);
+}
 
-void LinkEngine::SendWriteInfo(LinkActions& out) { Send(out, WriteInfoFrame(InfoBuf), AckLength); }
+void LinkEngine::SendWriteInfo(LinkActions& out) {
+    Send(out, WriteInfoFrame(InfoBuf), AckLength);
+}
 
-void LinkEngine::SendReadVersion(LinkActions& out) { Send(out, ReadVersionFrame(), VersionFrameLength); }
+void LinkEngine::SendReadVersion(LinkActions& out) {
+    Send(out, ReadVersionFrame(), VersionFrameLength);
+}
 
-void LinkEngine::SendWriteVersion(LinkActions& out) { Send(out, WriteVersionFrame(InfoBuf), AckLength); }
+void LinkEngine::SendWriteVersion(LinkActions& out) {
+    Send(out, WriteVersionFrame(InfoBuf), AckLength);
+}
 
 void LinkEngine::FinishTransfer(LinkActions& out) {
     Step() = EndStep;

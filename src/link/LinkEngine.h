@@ -39,13 +39,13 @@ namespace vrt::link {
 
 struct LinkRequest {
     LinkOperation Operation = LinkOperation::Idle;
-    PortSettings Port;                      // where the exchange runs
-    std::vector<std::string> SearchPorts;   // the ports a search tries, in this order
+    PortSettings Port;                                // where the exchange runs
+    std::vector<std::string> SearchPorts;             // the ports a search tries, in this order
     RadioImageBytes Image = Document::FilledImage();  // WriteConfig: the packed image
-    std::string ModelType = "5810";         // WriteConfig: the configuration's model type (ModelNo)
-    int BandCode = 65;                      // WriteConfig: BandCodeOf(BandText, ModelNo)
-    int RadioCount = 0;                     // WriteConfig: 0 one radio; 1..999 a group of radios
-    RadioInfo Info;                         // WriteInfo: the fields to write
+    std::string ModelType = "5810";                   // WriteConfig: the configuration's model type (ModelNo)
+    int BandCode = 65;                                // WriteConfig: BandCodeOf(BandText, ModelNo)
+    int RadioCount = 0;                               // WriteConfig: 0 one radio; 1..999 a group of radios
+    RadioInfo Info;                                   // WriteInfo: the fields to write
 };
 
 class LinkEngine {

@@ -9,8 +9,12 @@ namespace vrt::link {
 
 namespace {
 
-std::uint8_t Hi(int address) { return static_cast<std::uint8_t>((address >> 8) & 0xFF); }
-std::uint8_t Lo(int address) { return static_cast<std::uint8_t>(address & 0xFF); }
+std::uint8_t Hi(int address) {
+    return static_cast<std::uint8_t>((address >> 8) & 0xFF);
+}
+std::uint8_t Lo(int address) {
+    return static_cast<std::uint8_t>(address & 0xFF);
+}
 
 // Characters up to the first FF.
 std::string TextBeforeFF(std::span<const std::uint8_t> bytes) {
@@ -24,7 +28,9 @@ std::string TextBeforeFF(std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-Bytes EntryFrame() { return Bytes(EntryText.begin(), EntryText.end()); }
+Bytes EntryFrame() {
+    return Bytes(EntryText.begin(), EntryText.end());
+}
 
 Bytes ReadBlockFrame(int address, int length) {
     return {'R', Hi(address), Lo(address), static_cast<std::uint8_t>(length)};
@@ -40,7 +46,9 @@ Bytes WriteBlockFrame(int address, std::span<const std::uint8_t> data) {
     return frame;
 }
 
-Bytes ReadInfoFrame() { return {'N', 'R', 'K'}; }
+Bytes ReadInfoFrame() {
+    return {'N', 'R', 'K'};
+}
 
 Bytes WriteInfoFrame(const RadioInfo& info) {
     Bytes frame(InfoFrameLength, 0xFF);
@@ -58,7 +66,9 @@ Bytes WriteInfoFrame(const RadioInfo& info) {
     return frame;
 }
 
-Bytes ReadVersionFrame() { return {'P'}; }
+Bytes ReadVersionFrame() {
+    return {'P'};
+}
 
 Bytes WriteVersionFrame(const RadioInfo& info) {
     // The stored field is "V1.00"; the radio is sent the characters after the V.
@@ -81,7 +91,8 @@ void StoreInfoReply(std::span<const std::uint8_t> frame, RadioInfo& info) {
     info.RadioMark = frame[InfoMarkOffset];
     info.RadioBandCode = frame[InfoBandOffset];
     std::string serial;
-    for (std::uint8_t b : frame.subspan(InfoSerialOffset, 8)) serial.push_back(b == 0xFF ? '\0' : static_cast<char>(b));
+    for (std::uint8_t b : frame.subspan(InfoSerialOffset, 8))
+        serial.push_back(b == 0xFF ? '\0' : static_cast<char>(b));
     info.RadioDate.Set(serial);
 }
 

@@ -31,8 +31,8 @@ struct LinkState {
     int BlockSize = 64;
     int Address = -64;  // start of the current block; minus the block size before the first
     int LastPercent = 0;
-    int EntryRetries = 0;     // unanswered entry commands
-    int IdentityRetries = 0;  // unanswered identity requests
+    int EntryRetries = 0;        // unanswered entry commands
+    int IdentityRetries = 0;     // unanswered identity requests
     std::string RadioModelType;  // from the identity reply: "5810", "4716", "618", "517"
     int RadioBandCode = -1;      // byte 5 of the identity reply; -1 before one arrived
 

@@ -13,9 +13,13 @@ struct Expectation {
     int BlockSize;
 };
 
-bool IsAcknowledge(Frame f, Expectation) { return f.size() == AckLength && f[0] == AckByte; }
+bool IsAcknowledge(Frame f, Expectation) {
+    return f.size() == AckLength && f[0] == AckByte;
+}
 
-bool IsIdentity(Frame f, Expectation) { return f.size() == IdentityLength && f[0] == 'P'; }
+bool IsIdentity(Frame f, Expectation) {
+    return f.size() == IdentityLength && f[0] == 'P';
+}
 
 bool IsBlock(Frame f, Expectation e) {
     return f.size() >= BlockHeaderLength && f[0] == 'W' && (f[1] << 8 | f[2]) == e.Address &&
@@ -27,7 +31,9 @@ bool IsInformation(Frame f, Expectation) {
            FrameChecksum(f) == f.back();
 }
 
-bool IsVersion(Frame f, Expectation) { return f.size() == VersionFrameLength && f[0] == 'V'; }
+bool IsVersion(Frame f, Expectation) {
+    return f.size() == VersionFrameLength && f[0] == 'V';
+}
 
 struct Rule {
     ReplyKind Kind;

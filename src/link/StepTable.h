@@ -15,7 +15,7 @@ enum class StepAction {
     SendReadVersion,
     SendWriteVersion,
     SendEnd,
-    EntryAcknowledged,    // configuration write: the group write's next-radio rules, else the identity request
+    EntryAcknowledged,  // configuration write: the group write's next-radio rules, else the identity request
     CheckModelThenWrite,  // configuration write: model check (one radio), then the first block
     EndSuccess,
     EndFailure,

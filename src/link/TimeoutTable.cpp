@@ -35,7 +35,8 @@ constexpr TimeoutRule Rules[] = {
 
 TimeoutAction TimeoutActionFor(LinkOperation operation, int step) {
     for (const TimeoutRule& rule : Rules)
-        if (rule.Operation == operation && step >= rule.FirstStep && step <= rule.LastStep) return rule.Action;
+        if (rule.Operation == operation && step >= rule.FirstStep && step <= rule.LastStep)
+            return rule.Action;
     return A::EndFailure;
 }
 

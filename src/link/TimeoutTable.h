@@ -6,14 +6,14 @@
 namespace vrt::link {
 
 enum class TimeoutAction {
-    RetryEntryOrSearch,       // entry again once, then the port search (group write: waiting for the next radio)
-    SkipIdentityOrAskRetry,   // read: request the first block once, then ask to retry
-    RetryIdentityOrSearch,    // write: identity request again once, then the port search
-    AdvanceStep,              // carry on as if the reply had come
-    AskRestart,               // a data block went unanswered
-    AskRetry,                 // an identity or information step went unanswered
-    EndSuccess,               // the end command needs no answer
-    RetrySearchEntry,         // port search: three entry commands per setting
+    RetryEntryOrSearch,  // entry again once, then the port search (group write: waiting for the next radio)
+    SkipIdentityOrAskRetry,  // read: request the first block once, then ask to retry
+    RetryIdentityOrSearch,   // write: identity request again once, then the port search
+    AdvanceStep,             // carry on as if the reply had come
+    AskRestart,              // a data block went unanswered
+    AskRetry,                // an identity or information step went unanswered
+    EndSuccess,              // the end command needs no answer
+    RetrySearchEntry,        // port search: three entry commands per setting
     NextSearchSetting,
     EndFailure,
 };

@@ -41,8 +41,8 @@ VirtualRadio::VirtualRadio(RadioIdentity identity) : Ident(identity) {
     Info.fill(0xFF);
     const std::string_view type = "5706";
     std::copy(type.begin(), type.end(), Info.begin());
-    Info[4] = 67;                 // frame byte 8: variant
-    Info[9] = Ident.BandCode;     // frame byte 13: band code
+    Info[4] = 67;              // frame byte 8: variant
+    Info[9] = Ident.BandCode;  // frame byte 13: band code
     const std::string_view serial = "20240101";
     std::copy(serial.begin(), serial.end(), Info.begin() + 13);  // frame bytes 17..24
     Version.fill(0xFF);
@@ -89,7 +89,8 @@ void VirtualRadio::Parse(std::vector<std::uint8_t>& out) {
     for (;;) {
         if (ModeNow != RadioMode::Programming) {
             // Waiting for the entry command anywhere in the stream.
-            const auto it = std::search(Pending.begin(), Pending.end(), EntryCommand.begin(), EntryCommand.end());
+            const auto it =
+                std::search(Pending.begin(), Pending.end(), EntryCommand.begin(), EntryCommand.end());
             if (it == Pending.end()) {
                 // Keep a tail that may be the start of the entry command.
                 if (Pending.size() > EntryCommand.size() - 1)
@@ -138,9 +139,9 @@ bool VirtualRadio::TryProgrammingCommand(std::vector<std::uint8_t>& out, std::si
         case 0x02: {
             consumed = 1;
             log();
-            Reply(out, {'P', static_cast<std::uint8_t>(Ident.Type[0]), static_cast<std::uint8_t>(Ident.Type[1]),
-                        static_cast<std::uint8_t>(Ident.Type[2]), static_cast<std::uint8_t>(Ident.Type[3]),
-                        Ident.BandCode, Ident.ModelByte, 0x00});
+            Reply(out, {'P', static_cast<std::uint8_t>(Ident.Type[0]),
+                        static_cast<std::uint8_t>(Ident.Type[1]), static_cast<std::uint8_t>(Ident.Type[2]),
+                        static_cast<std::uint8_t>(Ident.Type[3]), Ident.BandCode, Ident.ModelByte, 0x00});
             return true;
         }
         case Ack: {
@@ -203,7 +204,8 @@ bool VirtualRadio::TryProgrammingCommand(std::vector<std::uint8_t>& out, std::si
                 std::copy(frame.begin() + 4, frame.begin() + 33, Info.begin());
                 // Model code as written ("906" + NUL) -> the radio's type number.
                 std::string_view code(reinterpret_cast<const char*>(&Info[0]), 4);
-                code = code.substr(0, std::min(code.find_first_of(std::string_view("\0 \xFF", 3)), code.size()));
+                code =
+                    code.substr(0, std::min(code.find_first_of(std::string_view("\0 \xFF", 3)), code.size()));
                 for (const auto& t : TypeNumbers)
                     if (t.ModelCode == code) std::copy(t.Type.begin(), t.Type.end(), Info.begin());
                 Reply(out, {Ack});

@@ -24,13 +24,13 @@ struct FaultPlan {
     int SilentEntries = 0;  // the first K entry commands get no answer
     int DropReply = 0;      // the Nth reply (1-based, counted over the radio's life) is not sent; 0 none
     int CorruptReply = 0;   // the Nth reply is sent with its first byte inverted; 0 none
-    int ReplyDelayMs = 0;   // how long the radio takes before answering (applied by whoever carries the bytes)
-    int SilentAfter = 0;    // after N replies the radio says nothing more; 0 never
+    int ReplyDelayMs = 0;  // how long the radio takes before answering (applied by whoever carries the bytes)
+    int SilentAfter = 0;   // after N replies the radio says nothing more; 0 never
 };
 
 struct RadioIdentity {
-    std::uint8_t ModelByte = 252;  // 252 5810, 249 517, 248 618/4716
-    std::uint8_t BandCode = 65;    // 65 = 400 - 470 MHz
+    std::uint8_t ModelByte = 252;                  // 252 5810, 249 517, 248 618/4716
+    std::uint8_t BandCode = 65;                    // 65 = 400 - 470 MHz
     std::array<char, 4> Type{'5', '8', '1', '0'};  // the four characters after 'P' in the identity reply
 };
 

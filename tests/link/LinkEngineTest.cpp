@@ -76,7 +76,8 @@ TEST_F(LinkTest, ReadFetchesTheWholeImageAndShowsProgress) {
     EXPECT_EQ(*Bench.Result, (Finished{LinkOperation::ReadConfig, true, FailReason::None}));
     EXPECT_EQ(Bench.Engine.Image(), ImageOf(Radio.MemoryBytes()));
     EXPECT_EQ(Bench.AskKinds(), std::vector<AskKind>{AskKind::ConfirmRead});
-    EXPECT_EQ(Bench.Percents(), (std::vector<int>{6, 12, 19, 25, 31, 38, 44, 50, 56, 62, 69, 75, 81, 88, 94}));
+    EXPECT_EQ(Bench.Percents(),
+              (std::vector<int>{6, 12, 19, 25, 31, 38, 44, 50, 56, 62, 69, 75, 81, 88, 94}));
     std::vector<std::pair<int, int>> expected;
     for (int a = 0; a < 1024; a += 64) expected.push_back({a, 64});
     EXPECT_EQ(LoggedBlocks(Radio, 'R'), expected);
@@ -134,13 +135,12 @@ TEST_P(WriteModelCheck, AsksBeforeOverwritingAnotherModel) {
     EXPECT_EQ(LoggedBlocks(Radio, 'W').size(), c.Written ? 49u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Models, WriteModelCheck,
-    ::testing::Values(ModelCase{"SameModel", 252, 65, {}, false, true},
-                      ModelCase{"OtherModelOverwritten", 248, 99, {true}, true, true},
-                      ModelCase{"OtherModelKept", 248, 99, {false}, true, false},
-                      ModelCase{"OtherBandKept", 252, 67, {false}, true, false}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Models, WriteModelCheck,
+                         ::testing::Values(ModelCase{"SameModel", 252, 65, {}, false, true},
+                                           ModelCase{"OtherModelOverwritten", 248, 99, {true}, true, true},
+                                           ModelCase{"OtherModelKept", 248, 99, {false}, true, false},
+                                           ModelCase{"OtherBandKept", 252, 67, {false}, true, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(LinkTest, NothingIsSentWhenThePortFailsOrTheUserDeclines) {
     {
@@ -231,21 +231,35 @@ TEST_F(LinkTest, GroupWriteWaitsForEachNextRadio) {
     EXPECT_EQ(nextRadio, 3u);
 }
 
-TEST_F(LinkTest, GroupWriteKeepsAskingTheRadioJustWrittenUntilItIsTakenOff) {
-    Bench.Answers = {true};
-    LinkRequest request = Request(LinkOperation::WriteConfig);
-    request.RadioCount = 2;
-    int entriesAfterFirst = 0;
-    Bench.OnAction = [&](const LinkAction& a) {
-        if (auto* s = std::get_if<SendFrame>(&a); s && s->Bytes.size() == 7 && Radio.CompletedSessions() == 1)
-            if (++entriesAfterFirst == 50) Bench.Carry(Bench.Engine.Cancel());
-    };
-    Bench.Run(request);
-    ASSERT_TRUE(Bench.Result);
-    EXPECT_EQ(*Bench.Result, (Finished{LinkOperation::WriteConfig, false, FailReason::Cancelled}));
-    EXPECT_EQ(entriesAfterFirst, 50);
-    EXPECT_EQ(LoggedBlocks(Radio, 'W').size(), 49u);
-    EXPECT_EQ(Bench.Timeouts, 0);
+TEST_F(LinkTest, GroupWriteDoesNotTakeTheRadioJustWrittenForTheNextOne) {
+    // The written radio stays on the cable, or drops off for a single entry
+    // command only: it must not be written again.
+    for (int silentEntries : {0, 1}) {
+        SCOPED_TRACE(silentEntries);
+        VirtualRadio radio;
+        LinkBench bench;
+        bench.Ports["ttyUSB0"] = &radio;
+        bench.Answers = {true};
+        LinkRequest request = Request(LinkOperation::WriteConfig);
+        request.RadioCount = 2;
+        int entriesAfterFirst = 0;
+        int silent = 0;
+        bench.OnAction = [&](const LinkAction& a) {
+            if (auto* b = std::get_if<BatchRadio>(&a); b && b->Current == 2 && silentEntries > 0)
+                bench.Ports["ttyUSB0"] = nullptr;
+            if (auto* s = std::get_if<SendFrame>(&a); s && s->Bytes.size() == 7 && radio.CompletedSessions() == 1)
+                if (++entriesAfterFirst == 50) bench.Carry(bench.Engine.Cancel());
+        };
+        bench.OnTimeoutHook = [&] {
+            if (bench.Ports["ttyUSB0"] == nullptr && ++silent == silentEntries) bench.Ports["ttyUSB0"] = &radio;
+        };
+        bench.Run(request);
+        ASSERT_TRUE(bench.Result);
+        EXPECT_EQ(*bench.Result, (Finished{LinkOperation::WriteConfig, false, FailReason::Cancelled}));
+        EXPECT_EQ(entriesAfterFirst, 50);
+        EXPECT_EQ(LoggedBlocks(radio, 'W').size(), 49u);
+        EXPECT_EQ(bench.Timeouts, silentEntries);
+    }
 }
 
 TEST_F(LinkTest, CancelEndsTheExchangeAndClosesThePort) {
@@ -404,10 +418,6 @@ void RunLossCase(const LossCase& c, Fault fault, bool answer) {
         if (confirms) bench.Answers.push_back(true);
         const auto prompt = c.PromptFor(n);
         if (prompt) bench.Answers.push_back(answer);
-        // What the document would hold: only a successful read is taken in.
-        Document document;
-        const RadioImageBytes before = document.RadioImage;
-
         LinkRequest request;
         request.Operation = c.Operation;
         request.Port = {"ttyUSB0", 0, 1};
@@ -416,7 +426,6 @@ void RunLossCase(const LossCase& c, Fault fault, bool answer) {
         bench.Run(request);
 
         ASSERT_TRUE(bench.Result) << "ended without Finished";
-        if (bench.Result->Ok && c.Operation == LinkOperation::ReadConfig) document.RadioImage = bench.Engine.Image();
 
         auto asks = bench.AskKinds();
         if (confirms) asks.erase(asks.begin());
@@ -424,14 +433,12 @@ void RunLossCase(const LossCase& c, Fault fault, bool answer) {
         const bool ok = c.Recovers(n) && (!prompt || answer);
         EXPECT_EQ(bench.Result->Ok, ok);
         EXPECT_FALSE(bench.Engine.Busy());
-        if (c.Operation == LinkOperation::ReadConfig) {
-            if (ok)
-                EXPECT_EQ(document.RadioImage, ImageOf(radio.MemoryBytes()));
-            else
-                EXPECT_EQ(document.RadioImage, before);
+        if (c.Operation == LinkOperation::ReadConfig && ok) {
+            EXPECT_EQ(bench.Engine.Image(), ImageOf(radio.MemoryBytes()));
         }
-        if (c.Operation == LinkOperation::WriteConfig && ok)
+        if (c.Operation == LinkOperation::WriteConfig && ok) {
             EXPECT_TRUE(WrittenPartEquals(radio.MemoryBytes(), request.Image));
+        }
     }
 }
 
@@ -483,7 +490,8 @@ std::string LostReplyName(const ::testing::TestParamInfo<std::tuple<int, Fault, 
 
 INSTANTIATE_TEST_SUITE_P(Exchanges, LostReply,
                          ::testing::Combine(::testing::Values(0, 1, 2, 3),
-                                            ::testing::Values(Fault::Drop, Fault::Corrupt), ::testing::Bool()),
+                                            ::testing::Values(Fault::Drop, Fault::Corrupt),
+                                            ::testing::Bool()),
                          LostReplyName);
 
 TEST_F(LinkTest, RadioFallingSilentMidReadEndsAtThePrompt) {

@@ -54,8 +54,7 @@ TEST(ReplyRecognition, FollowsTheTable) {
         {"version", {'V', '1', '.', '0', '0', 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, 0, 64, ReplyKind::Version},
         {"empty", {}, 0, 64, ReplyKind::None},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(RecogniseReply(c.Frame, c.Address, c.BlockSize), c.Kind) << c.Name;
+    for (const auto& c : cases) EXPECT_EQ(RecogniseReply(c.Frame, c.Address, c.BlockSize), c.Kind) << c.Name;
 }
 
 TEST(LinkFrames, InformationAndVersionFramesCarryTheStoredFields) {
@@ -68,9 +67,9 @@ TEST(LinkFrames, InformationAndVersionFramesCarryTheStoredFields) {
 
     const Bytes frame = WriteInfoFrame(info);
     ASSERT_EQ(frame.size(), 34u);
-    const Bytes expected{'N',  'T',  'K',  'K',  '9',  '0',  '6',  0x00, 67,   0xFF, 0xFF, 0xFF,
-                         0xFF, 49,   0xFF, 0xFF, 0xFF, '1',  '2',  '3',  '4',  '5',  '6',  0x00,
-                         0x20, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    const Bytes expected{'N',  'T',  'K',  'K',  '9',  '0',  '6',  0x00, 67,   0xFF, 0xFF,
+                         0xFF, 0xFF, 49,   0xFF, 0xFF, 0xFF, '1',  '2',  '3',  '4',  '5',
+                         '6',  0x00, 0x20, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
     EXPECT_EQ(Bytes(frame.begin(), frame.end() - 1), expected);
     unsigned sum = 0;
     for (int i = 1; i <= 32; ++i) sum += frame[i];

@@ -10,7 +10,9 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes Of(std::string_view s) { return Bytes(s.begin(), s.end()); }
+Bytes Of(std::string_view s) {
+    return Bytes(s.begin(), s.end());
+}
 
 Bytes FeedByteByByte(VirtualRadio& radio, const Bytes& in) {
     Bytes out;
@@ -30,8 +32,8 @@ TEST(VirtualRadio, AnswersASessionFedOneByteAtATime) {
     in.insert(in.end(), {0x02, 0x06, 'R', 0x00, 0x40, 0x04, 'W', 0x00, 0x10, 0x02, 0x55, 0x66, 'E'});
     const Bytes out = FeedByteByByte(radio, in);
 
-    Bytes expected{0x06, 'P', '5', '8', '1', '0', 65, 252, 0x00, 0x06, 'W', 0x00, 0x40, 0x04, 0xFF, 0xAB, 0xFF, 0xFF,
-                   0x06, 0x06};
+    Bytes expected{0x06, 'P',  '5',  '8',  '1',  '0',  65,   252,  0x00, 0x06,
+                   'W',  0x00, 0x40, 0x04, 0xFF, 0xAB, 0xFF, 0xFF, 0x06, 0x06};
     EXPECT_EQ(out, expected);
     EXPECT_EQ(radio.MemoryBytes()[0x10], 0x55);
     EXPECT_EQ(radio.MemoryBytes()[0x11], 0x66);
@@ -47,12 +49,12 @@ TEST(VirtualRadio, FaultsAndLineSettings) {
     radio.Faults.CorruptReply = 2;
     radio.Faults.DropReply = 3;
     radio.Faults.SilentAfter = 4;
-    EXPECT_TRUE(radio.Receive(Of("VKWTRNA")).empty());                  // silent entry
-    EXPECT_EQ(radio.Receive(Of("VKWTRNA")), Bytes{0x06});               // reply 1
-    EXPECT_EQ(radio.Receive(Bytes{0x06}), Bytes{0xF9});                 // reply 2 spoilt
-    EXPECT_TRUE(radio.Receive(Bytes{0x06}).empty());                    // reply 3 dropped
-    EXPECT_EQ(radio.Receive(Bytes{0x06}), Bytes{0x06});                 // reply 4
-    EXPECT_TRUE(radio.Receive(Bytes{0x06}).empty());                    // silent after 4
+    EXPECT_TRUE(radio.Receive(Of("VKWTRNA")).empty());     // silent entry
+    EXPECT_EQ(radio.Receive(Of("VKWTRNA")), Bytes{0x06});  // reply 1
+    EXPECT_EQ(radio.Receive(Bytes{0x06}), Bytes{0xF9});    // reply 2 spoilt
+    EXPECT_TRUE(radio.Receive(Bytes{0x06}).empty());       // reply 3 dropped
+    EXPECT_EQ(radio.Receive(Bytes{0x06}), Bytes{0x06});    // reply 4
+    EXPECT_TRUE(radio.Receive(Bytes{0x06}).empty());       // silent after 4
 
     VirtualRadio picky;
     picky.RequireLine(2, 2);
