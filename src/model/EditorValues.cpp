@@ -62,14 +62,18 @@ int OffNumberIndex(int value, int last) {
 
 int OffNumberValueOf(std::string_view shown, int language) {
     if (shown == texts::opt::OffWord.In(language)) return 0;
-    int value = 0;
-    return ParseInt(shown, value) && value >= 0 ? value : -1;
+    return NumberValueOf(shown);
 }
 
 std::vector<std::string> NumberItems(int first, int last) {
     std::vector<std::string> items;
     for (int n = first; n <= last; ++n) items.push_back(std::to_string(n));
     return items;
+}
+
+int NumberValueOf(std::string_view shown) {
+    int value = 0;
+    return ParseInt(shown, value) && value >= 0 ? value : -1;
 }
 
 int NumberIndex(int value, int first, int last) {

@@ -42,6 +42,8 @@ int OffNumberValueOf(std::string_view shown, int language);
 // delays 0..300.
 inline constexpr int SquelchMax = 9;
 std::vector<std::string> NumberItems(int first, int last);
+// The number a list entry shows, or -1 when it is not a whole number >= 0.
+int NumberValueOf(std::string_view shown);
 int NumberIndex(int value, int first, int last);
 
 // VOX delay: index 0..5 = 0.3, 0.5, 1, 1.5, 2, 3 s.
