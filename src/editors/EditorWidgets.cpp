@@ -19,7 +19,9 @@ void FillList(QComboBox* combo, const std::vector<std::string>& items) {
     for (const auto& item : items) combo->addItem(QString::fromStdString(item));
 }
 
-void ShowEntry(QComboBox* combo, int index) { combo->setCurrentIndex(index < combo->count() ? index : -1); }
+void ShowEntry(QComboBox* combo, int index) {
+    combo->setCurrentIndex(index < combo->count() ? index : -1);
+}
 
 void CaptionAndAlign(QLabel* label, const char* caption, const QWidget* control, int gapTwips) {
     label->setText(QString::fromUtf8(caption));

@@ -27,7 +27,8 @@ FrmKeyAssignm::FrmKeyAssignm(AppContext& ctx, QWidget* parent) : QWidget(parent)
     setFixedSize(TwipsToPixels(4700), TwipsToPixels(1900));
     for (int i = 0; i < 2; ++i) {
         const int top = 240 + i * RowStep;
-        Combo1[i] = PlaceControl<QComboBox>(this, MemberName("Combo1", i), ListLeft, top, ListWidth, ListHeight);
+        Combo1[i] =
+            PlaceControl<QComboBox>(this, MemberName("Combo1", i), ListLeft, top, ListWidth, ListHeight);
         Label1[i] = PlaceControl<QLabel>(this, MemberName("Label1", i), 0, top, 600, ListHeight);
         Combo1[i]->installEventFilter(this);
     }

@@ -32,11 +32,15 @@ constexpr int VoxListLeft = 2500;
 constexpr int FormWidth = 9100;
 constexpr int FormHeight = 4080;
 
-int CheckState(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
+int CheckState(const QCheckBox* box) {
+    return box->isChecked() ? 1 : 0;
+}
 
 // Only 1 shows set, as only 1 switches VOX on; a flag other than 0 or 1
 // (from a file) is kept until the box is clicked.
-void ShowCheck(QCheckBox* box, int value) { box->setChecked(value == 1); }
+void ShowCheck(QCheckBox* box, int value) {
+    box->setChecked(value == 1);
+}
 
 QString Latin1Of(std::string_view bytes) {
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
@@ -76,27 +80,30 @@ void FrmOptFeatures::BuildControls() {
     const int rowOf[5] = {0, 1, 2, 4, 3};
     for (int i = 0; i < 5; ++i) {
         const int top = GeneralTop + rowOf[i] * RowStep;
-        Combo1[i] = PlaceControl<QComboBox>(this, MemberName("Combo1", i), GeneralListLeft, top, GeneralListWidth,
-                                            ListHeight);
+        Combo1[i] = PlaceControl<QComboBox>(this, MemberName("Combo1", i), GeneralListLeft, top,
+                                            GeneralListWidth, ListHeight);
         Label1[i] = PlaceControl<QLabel>(this, MemberName("Label1", i), 0, top, 1000, ListHeight);
     }
     const int checkTop = GeneralTop + 4 * RowStep + 120;
     for (int i = 0; i < 4; ++i)
-        Check1[i] = PlaceControl<QCheckBox>(this, MemberName("Check1", i), 600, checkTop + i * RowStep, 3600, 300);
+        Check1[i] =
+            PlaceControl<QCheckBox>(this, MemberName("Check1", i), 600, checkTop + i * RowStep, 3600, 300);
 
-    Frame3 = PlaceControl<QGroupBox>(this, QStringLiteral("Frame3"), 240, checkTop + 2 * RowStep + 60, 4100, 720);
+    Frame3 =
+        PlaceControl<QGroupBox>(this, QStringLiteral("Frame3"), 240, checkTop + 2 * RowStep + 60, 4100, 720);
     Check3 = PlaceControl<QCheckBox>(Frame3, QStringLiteral("Check3"), 360, 300, 3600, 300);
 
     Frame2 = PlaceControl<QGroupBox>(this, QStringLiteral("Frame2"), VoxLeft, 120, VoxWidth, 3120);
     Check2[0] = PlaceControl<QCheckBox>(Frame2, MemberName("Check2", 0), 240, 330, 3800, 300);
     for (int i = 0; i < 2; ++i) {
         const int top = 780 + i * RowStep;
-        Combo3[i] = PlaceControl<QComboBox>(Frame2, MemberName("Combo3", i), VoxListLeft, top, 1500, ListHeight);
+        Combo3[i] =
+            PlaceControl<QComboBox>(Frame2, MemberName("Combo3", i), VoxListLeft, top, 1500, ListHeight);
         Label3[i] = PlaceControl<QLabel>(Frame2, MemberName("Label3", i), 0, top, 1000, ListHeight);
     }
     for (int i = 1; i < 4; ++i)
-        Check2[i] = PlaceControl<QCheckBox>(Frame2, MemberName("Check2", i), 240, 1260 + (i - 1) * RowStep + 240, 3900,
-                                            300);
+        Check2[i] = PlaceControl<QCheckBox>(Frame2, MemberName("Check2", i), 240,
+                                            1260 + (i - 1) * RowStep + 240, 3900, 300);
 
     // The PTT ID group (hidden).
     Frame1 = PlaceControl<QGroupBox>(this, QStringLiteral("Frame1"), 240, FormHeight, 8600, 1600);
@@ -105,7 +112,8 @@ void FrmOptFeatures::BuildControls() {
         Combo2[i] = PlaceControl<QComboBox>(Frame1, MemberName("Combo2", i), 2200, top, 1800, ListHeight);
         Label2[i] = PlaceControl<QLabel>(Frame1, MemberName("Label2", i), 0, top, 1000, ListHeight);
         Text1[i] = PlaceControl<QLineEdit>(Frame1, MemberName("Text1", i), 6000, top, 2400, ListHeight);
-        Label2[i + 2] = PlaceControl<QLabel>(Frame1, MemberName("Label2", i + 2), 4200, top, 1000, ListHeight);
+        Label2[i + 2] =
+            PlaceControl<QLabel>(Frame1, MemberName("Label2", i + 2), 4200, top, 1000, ListHeight);
     }
 
     CommandClose = PlaceControl<QPushButton>(this, QStringLiteral("CommandClose"), 5400, 3480, 1500, 400);
@@ -130,7 +138,8 @@ void FrmOptFeatures::SetOptCaptions() {
     Frame1->setTitle(QString::fromUtf8(txt(t::PttIdFrame)));
     Frame2->setTitle(QString::fromUtf8(txt(t::VoxFrame)));
     Frame3->setTitle(QString::fromUtf8(txt(t::ModeFrame)));
-    for (int i = 0; i < 5; ++i) CaptionAndAlign(Label1[i], txt.Word(t::GeneralLabels, i), Combo1[i], LabelGap);
+    for (int i = 0; i < 5; ++i)
+        CaptionAndAlign(Label1[i], txt.Word(t::GeneralLabels, i), Combo1[i], LabelGap);
     for (int i = 0; i < 4; ++i) Check1[i]->setText(QString::fromUtf8(txt.Word(t::GeneralChecks, i)));
     for (int i = 0; i < 2; ++i) {
         CaptionAndAlign(Label2[i], txt.Word(t::PttIdLabels, i), Combo2[i], LabelGap);
@@ -193,7 +202,8 @@ void FrmOptFeatures::HookTextBoxes() {
 void FrmOptFeatures::ConnectControls() {
     for (int i = 0; i < 5; ++i)
         connect(Combo1[i], &QComboBox::activated, this, [this, i] { SaveOptFeat(i + 1); });
-    for (int i = 0; i < 4; ++i) connect(Check1[i], &QCheckBox::clicked, this, [this, i] { SaveOptFeat(i + 6); });
+    for (int i = 0; i < 4; ++i)
+        connect(Check1[i], &QCheckBox::clicked, this, [this, i] { SaveOptFeat(i + 6); });
     for (int i = 0; i < 2; ++i) {
         connect(Combo2[i], &QComboBox::activated, this, [this, i] {
             SaveOptFeat(i + 10);
@@ -207,14 +217,17 @@ void FrmOptFeatures::ConnectControls() {
         SaveOptFeat(14);
         EnableVOX(CheckState(Check2[0]));
     });
-    for (int i = 1; i < 4; ++i) connect(Check2[i], &QCheckBox::clicked, this, [this, i] { SaveOptFeat(i + 16); });
+    for (int i = 1; i < 4; ++i)
+        connect(Check2[i], &QCheckBox::clicked, this, [this, i] { SaveOptFeat(i + 16); });
     for (int i = 0; i < 2; ++i)
         connect(Combo3[i], &QComboBox::activated, this, [this, i] { SaveOptFeat(i + 15); });
     connect(Check3, &QCheckBox::clicked, this, [this] { SaveOptFeat(20); });
     connect(CommandClose, &QPushButton::clicked, this, [this] { CloseEditor(this); });
 }
 
-bool FrmOptFeatures::NotInComboList(const QComboBox* combo, int index) { return index > combo->count() - 1; }
+bool FrmOptFeatures::NotInComboList(const QComboBox* combo, int index) {
+    return index > combo->count() - 1;
+}
 
 void FrmOptFeatures::EnableVOX(int value) {
     const bool on = value == 1;
@@ -255,28 +268,66 @@ void FrmOptFeatures::SaveOptFeat(int item) {
                 return seconds < 0 ? -1 : static_cast<int>(TimeOutUnitsOfSeconds(seconds));
             });
             break;
-        case 2: storeNumber(opt.TotPreAlert, Combo1[1], offNumber); break;
-        case 3: storeNumber(opt.SquelchLevel, Combo1[2], plainNumber); break;
-        case 4: storeWord(opt.MicSensitivity, Combo1[3], t::MicSensitivityWords.All(lang)); break;
-        case 5: storeWord(opt.VoiceAnnunciation, Combo1[4], t::VoiceAnnunciationWords.All(lang)); break;
-        case 6: opt.BatterySave = static_cast<Integer>(CheckState(Check1[0])); break;
-        case 7: opt.Beep = static_cast<Integer>(CheckState(Check1[1])); break;
-        case 8: opt.ScramblerActivation = static_cast<Integer>(CheckState(Check1[2])); break;
-        case 9: opt.ScramblerBackup = static_cast<Integer>(CheckState(Check1[3])); break;
-        case 10: storeWord(opt.PttIdType, Combo2[0], t::PttIdTypeWords.All(lang)); break;
-        case 11: storeWord(opt.PttIdTiming, Combo2[1], t::PttIdTimingWords.All(lang)); break;
-        case 12: StoreCode(opt.BotCode, Text1[0]); break;
-        case 13: StoreCode(opt.EotCode, Text1[1]); break;
-        case 14: opt.Vox = static_cast<Integer>(CheckState(Check2[0])); break;
-        case 15: storeNumber(opt.VoxGain, Combo3[0], offNumber); break;
-        case 16:
-            if (Combo3[1]->currentIndex() >= 0) opt.VoxDelay = static_cast<Integer>(Combo3[1]->currentIndex());
+        case 2:
+            storeNumber(opt.TotPreAlert, Combo1[1], offNumber);
             break;
-        case 17: opt.CancelOperation = static_cast<Integer>(CheckState(Check2[1])); break;
-        case 18: opt.VoxProceedTone = static_cast<Integer>(CheckState(Check2[2])); break;
-        case 19: opt.VoxInhibitOnRx = static_cast<Integer>(CheckState(Check2[3])); break;
-        case 20: opt.CloneMode = static_cast<Integer>(CheckState(Check3)); break;
-        default: return;
+        case 3:
+            storeNumber(opt.SquelchLevel, Combo1[2], plainNumber);
+            break;
+        case 4:
+            storeWord(opt.MicSensitivity, Combo1[3], t::MicSensitivityWords.All(lang));
+            break;
+        case 5:
+            storeWord(opt.VoiceAnnunciation, Combo1[4], t::VoiceAnnunciationWords.All(lang));
+            break;
+        case 6:
+            opt.BatterySave = static_cast<Integer>(CheckState(Check1[0]));
+            break;
+        case 7:
+            opt.Beep = static_cast<Integer>(CheckState(Check1[1]));
+            break;
+        case 8:
+            opt.ScramblerActivation = static_cast<Integer>(CheckState(Check1[2]));
+            break;
+        case 9:
+            opt.ScramblerBackup = static_cast<Integer>(CheckState(Check1[3]));
+            break;
+        case 10:
+            storeWord(opt.PttIdType, Combo2[0], t::PttIdTypeWords.All(lang));
+            break;
+        case 11:
+            storeWord(opt.PttIdTiming, Combo2[1], t::PttIdTimingWords.All(lang));
+            break;
+        case 12:
+            StoreCode(opt.BotCode, Text1[0]);
+            break;
+        case 13:
+            StoreCode(opt.EotCode, Text1[1]);
+            break;
+        case 14:
+            opt.Vox = static_cast<Integer>(CheckState(Check2[0]));
+            break;
+        case 15:
+            storeNumber(opt.VoxGain, Combo3[0], offNumber);
+            break;
+        case 16:
+            if (Combo3[1]->currentIndex() >= 0)
+                opt.VoxDelay = static_cast<Integer>(Combo3[1]->currentIndex());
+            break;
+        case 17:
+            opt.CancelOperation = static_cast<Integer>(CheckState(Check2[1]));
+            break;
+        case 18:
+            opt.VoxProceedTone = static_cast<Integer>(CheckState(Check2[2]));
+            break;
+        case 19:
+            opt.VoxInhibitOnRx = static_cast<Integer>(CheckState(Check2[3]));
+            break;
+        case 20:
+            opt.CloneMode = static_cast<Integer>(CheckState(Check3));
+            break;
+        default:
+            return;
     }
     Ctx.Doc.WorkRecord.Opt = opt;
 }

@@ -30,12 +30,13 @@ FrmScanInfo::FrmScanInfo(AppContext& ctx, QWidget* parent) : QWidget(parent), Ct
     setFixedSize(TwipsToPixels(ListLeft + ListWidth + 300), TwipsToPixels(buttonsTop + 400 + 240));
     for (int i = 0; i < 7; ++i) {
         const int top = Top + i * RowStep;
-        Combo1[i] = PlaceControl<QComboBox>(this, MemberName("Combo1", i), ListLeft, top, ListWidth, ListHeight);
+        Combo1[i] =
+            PlaceControl<QComboBox>(this, MemberName("Combo1", i), ListLeft, top, ListWidth, ListHeight);
         Combo1[i]->setMaxVisibleItems(12);
         Label1[i] = PlaceControl<QLabel>(this, MemberName("Label1", i), 0, top, 1000, ListHeight);
     }
-    CommandClose = PlaceControl<QPushButton>(this, QStringLiteral("CommandClose"), ListLeft + ListWidth - 3000,
-                                             buttonsTop, 1400, 400);
+    CommandClose = PlaceControl<QPushButton>(this, QStringLiteral("CommandClose"),
+                                             ListLeft + ListWidth - 3000, buttonsTop, 1400, 400);
     CommandHelp = PlaceControl<QPushButton>(this, QStringLiteral("CommandHelp"), ListLeft + ListWidth - 1400,
                                             buttonsTop, 1400, 400);
 
@@ -132,7 +133,8 @@ void FrmScanInfo::StoreScanField(int index) {
             if (shown < 0) return;
             (index == DropoutDelay ? scan.DropoutDelay : scan.TxDwellTime) = static_cast<Integer>(shown);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

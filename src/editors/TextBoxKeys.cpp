@@ -13,7 +13,8 @@ namespace {
 
 class TextBoxKeyFilter final : public QObject {
 public:
-    TextBoxKeyFilter(QLineEdit* box, TextCharFilter filter) : QObject(box), Box(box), Filter(std::move(filter)) {
+    TextBoxKeyFilter(QLineEdit* box, TextCharFilter filter)
+        : QObject(box), Box(box), Filter(std::move(filter)) {
         setObjectName(QStringLiteral("TextBoxKeys"));
     }
 
@@ -22,17 +23,20 @@ protected:
         if (watched != Box) return false;
         switch (event->type()) {
             case QEvent::ShortcutOverride:
-            case QEvent::KeyPress: return OnKey(static_cast<QKeyEvent*>(event));
+            case QEvent::KeyPress:
+                return OnKey(static_cast<QKeyEvent*>(event));
             case QEvent::InputMethod:
             case QEvent::DragEnter:
             case QEvent::DragMove:
-            case QEvent::Drop: return true;
+            case QEvent::Drop:
+                return true;
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonRelease:
             case QEvent::MouseButtonDblClick:
                 // The middle button pastes the selection on X11.
                 return static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton;
-            default: return false;
+            default:
+                return false;
         }
     }
 
@@ -69,7 +73,9 @@ private:
 
 }  // namespace
 
-QChar AsciiOnly(QChar c) { return c.unicode() <= 127 ? c : QChar(); }
+QChar AsciiOnly(QChar c) {
+    return c.unicode() <= 127 ? c : QChar();
+}
 
 QChar DtmfCodeOnly(QChar c) {
     if (c.unicode() > 127) return {};
@@ -83,6 +89,8 @@ void InstallTextBoxKeys(QLineEdit* box, TextCharFilter filter) {
     box->installEventFilter(new TextBoxKeyFilter(box, std::move(filter)));
 }
 
-void RemoveTextBoxKeys(QLineEdit* box) { UnhookTextMenu(box); }
+void RemoveTextBoxKeys(QLineEdit* box) {
+    UnhookTextMenu(box);
+}
 
 }  // namespace vrt
