@@ -1,0 +1,12 @@
+#pragma once
+// The subcommands of vrt5810-cli. Each Add...Command registers itself and
+// its options on the application; main.cpp calls them one per line.
+#include <CLI/CLI.hpp>
+
+namespace vrt::cli {
+
+void AddNewCommand(CLI::App& app);
+void AddPackCommand(CLI::App& app);
+void AddUnpackCommand(CLI::App& app);
+
+}  // namespace vrt::cli

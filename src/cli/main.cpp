@@ -1,0 +1,23 @@
+// vrt5810-cli: the programming jobs without a window. Every subcommand lives
+// in its own Cmd*.cpp and registers itself here, one line each.
+#include <CLI/CLI.hpp>
+
+#include "cli/Commands.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"VRT5810 programming software, command line"};
+    app.name("vrt5810-cli");
+    app.require_subcommand(1);
+
+    vrt::cli::AddNewCommand(app);
+    vrt::cli::AddPackCommand(app);
+    vrt::cli::AddUnpackCommand(app);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        // Usage errors and failed commands both end with exit code 1.
+        return app.exit(e) == 0 ? 0 : 1;
+    }
+    return 0;
+}
