@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTableWidget>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "app/AppContext.h"
 #include "editors/frmCommChInfo.h"
@@ -93,32 +95,53 @@ int main(int argc, char** argv) {
     QTableWidget* table = PlainTable();
     QApplication::processEvents();
 
-    // Full redraw of 16 channels.
+    // Blocks alternate between the grid and the reference, and the median of
+    // the per-block ratios is reported, which keeps other load on the machine
+    // (a shared build host) out of the figures.
+    const int blocks = 21;
+    const int perBlock = std::max(1, iterations / blocks);
+    std::vector<double> redrawRatios, storeRatios;
+    double redrawNs = 0, plainNs = 0, storeNs = 0;
     QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < iterations; ++i) {
-        doc.WorkRecord = records[i % 2];
+    for (int b = 0; b < blocks; ++b) {
+        // Full redraw of 16 channels.
+        timer.start();
+        for (int i = 0; i < perBlock; ++i) {
+            doc.WorkRecord = records[i % 2];
+            grid.ShowAllChannels();
+        }
+        QApplication::processEvents();
+        const double redraw = static_cast<double>(timer.nsecsElapsed());
+        const double plain = PlainFill(table, texts, perBlock);
+        redrawRatios.push_back(redraw / plain);
+
+        // One stored cell: the store path and the redraw of its row.
+        doc.WorkRecord = records[0];
         grid.ShowAllChannels();
+        QApplication::processEvents();
+        timer.start();
+        for (int i = 0; i < perBlock; ++i)
+            grid.StoreChannelField(1 + i % 16, 5,
+                                   (i / 16) % 2 ? QStringLiteral("High") : QStringLiteral("Low"));
+        QApplication::processEvents();
+        const double store = static_cast<double>(timer.nsecsElapsed());
+        const double plain2 = PlainFill(table, texts, perBlock);
+        storeRatios.push_back(store / plain2);
+        redrawNs += redraw;
+        plainNs += plain + plain2;
+        storeNs += store;
     }
-    QApplication::processEvents();
-    const double redraw = static_cast<double>(timer.nsecsElapsed());
-    const double plainForRedraw = PlainFill(table, texts, iterations);
-
-    // One stored cell: the store path and the redraw of its row.
-    doc.WorkRecord = records[0];
-    grid.ShowAllChannels();
-    timer.restart();
-    for (int i = 0; i < iterations; ++i)
-        grid.StoreChannelField(1 + i % 16, 5, (i / 16) % 2 ? QStringLiteral("High") : QStringLiteral("Low"));
-    QApplication::processEvents();
-    const double store = static_cast<double>(timer.nsecsElapsed());
-    const double plainForStore = PlainFill(table, texts, iterations);
-
-    std::printf("iterations %d\n", iterations);
-    std::printf("redraw (ShowAllChannels, 16 channels) / plain setText fill: %.2f  (%.1f us vs %.1f us)\n",
-                redraw / plainForRedraw, redraw / iterations / 1000, plainForRedraw / iterations / 1000);
-    std::printf("one stored cell / plain setText fill: %.2f  (%.1f us vs %.1f us)\n", store / plainForStore,
-                store / iterations / 1000, plainForStore / iterations / 1000);
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const double n = static_cast<double>(blocks) * perBlock;
+    std::printf("iterations %d\n", blocks * perBlock);
+    std::printf("redraw (ShowAllChannels, 16 channels) / plain setText fill of 17 x 11: %.2f\n",
+                median(redrawRatios));
+    std::printf("one stored cell / plain setText fill of 17 x 11: %.2f\n", median(storeRatios));
+    std::printf("(mean times: redraw %.1f us, stored cell %.1f us, plain fill %.1f us)\n",
+                redrawNs / n / 1000, storeNs / n / 1000, plainNs / n / 2000);
     delete table;
     return 0;
 }

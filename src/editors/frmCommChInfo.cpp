@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -248,10 +249,12 @@ void frmCommChInfo::FitColumns() {
             grid->setColumnWidth(c, 0);
             continue;
         }
-        int need = fm.horizontalAdvance(CellText(0, c)) + pad;
+        // The frequency box needs room for its frame and cursor as well.
+        const int textPad = IsFrequencyCol(c) ? pad + 8 : pad;
+        int need = fm.horizontalAdvance(CellText(0, c)) + textPad;
         for (const auto& s : samples[c]) {
             const bool isList = c >= 3 && c <= LastEditCol;
-            need = std::max(need, fm.horizontalAdvance(s) + (isList ? listExtra : pad));
+            need = std::max(need, fm.horizontalAdvance(s) + (isList ? listExtra : textPad));
         }
         const int w = std::max(TwipsToPixels(ColumnTwips[c]), need);
         grid->setColumnWidth(c, w);
@@ -315,7 +318,12 @@ void frmCommChInfo::ShowAllChannels() {
     auto& rec = Ctx.Doc.WorkRecord;
     for (int i = 0; i < rec.ChNum && i < MaxChannels; ++i)
         if (rec.Channels[i].OptSignal > 2) rec.Channels[i].OptSignal = 0;
-    for (int r = FirstRow; r <= LastRow; ++r) FillRow(r);
+    {
+        // One repaint for the whole grid instead of one change signal per cell.
+        const QSignalBlocker quiet(MSFlexGrid1->model());
+        for (int r = FirstRow; r <= LastRow; ++r) FillRow(r);
+    }
+    MSFlexGrid1->viewport()->update();
     LoadCellEditor();
 }
 
@@ -328,7 +336,7 @@ void frmCommChInfo::LoadCellEditor() {
     const QString text = CellText(EditRow_, EditCol_);
     QWidget* editor = EditorOf(EditCol_);
     if (editor == Text1) {
-        Text1->setText(text);
+        if (Text1->text() != text) Text1->setText(text);
     } else if (auto* list = qobject_cast<QComboBox*>(editor)) {
         const bool armed = ListClickArmed_;
         ListClickArmed_ = false;
