@@ -15,19 +15,11 @@
 #include "editors/FrmOptFeatures.h"
 #include "editors/FrmScanInfo.h"
 #include "model/NewConfig.h"
+#include "support/ScriptedDialogs.h"
 
 namespace {
 
 using namespace vrt;
-
-class SilentDialogs final : public Dialogs {
-public:
-    DlgAnswer Message(QWidget*, const QString&, DlgIcon, DlgButtons, const QString&) override {
-        return DlgAnswer::Ok;
-    }
-    QString OpenFileName(QWidget*, const QString&, const QString&) override { return {}; }
-    QString SaveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-};
 
 bool Save(QWidget* w, const QString& path) {
     w->show();
@@ -49,7 +41,7 @@ int main(int argc, char** argv) {
         InitNewConfig(doc, "20260101");
         Texts txt;
         txt.CurLanguage = lang;
-        SilentDialogs dlg;
+        test::ScriptedDialogs dlg;
         AppContext ctx{doc, txt, dlg};
         auto path = [&](const char* name) {
             return QStringLiteral("%1/%2-%3.png")
