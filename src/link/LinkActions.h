@@ -14,7 +14,8 @@
 //  - Ask: stop the reply timer, ask the user (texts/buttons by AskKind),
 //    answer with OnAnswer(true for OK/Retry, false for Cancel).
 //  - Finished: stop the reply timer; the session is over (the port is already
-//    closed by a ClosePort before it). The owner of the operation then uses
+//    closed by a ClosePort before it; a port whose opening was still under
+//    way when the session was cancelled is to be closed by the runner). The owner of the operation then uses
 //    the engine's results (Image() after a read, Info() after an
 //    information read) only when Ok is true.
 #include <cstdint>

@@ -4,6 +4,9 @@
 #include <cstring>
 #include <string_view>
 
+#include "model/FixedText.h"
+#include "model/ModelBand.h"
+
 namespace vrt::sim {
 
 namespace {
@@ -33,6 +36,16 @@ bool StartsWith(std::span<const std::uint8_t> bytes, std::string_view text) {
 }
 
 }  // namespace
+
+RadioIdentity IdentityOf(std::string_view model, std::string_view band) {
+    RadioIdentity identity;
+    identity.ModelByte = static_cast<std::uint8_t>(ModelCodeOf(model));
+    identity.BandCode = static_cast<std::uint8_t>(BandCodeOf(band, model));
+    const std::string text = TrimCode(model);
+    identity.Type.fill(' ');
+    std::copy_n(text.begin(), std::min<std::size_t>(text.size(), 4), identity.Type.begin());
+    return identity;
+}
 
 VirtualRadio::VirtualRadio() : VirtualRadio(RadioIdentity{}) {}
 

@@ -13,6 +13,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vrt::sim {
@@ -33,6 +34,10 @@ struct RadioIdentity {
     std::uint8_t BandCode = 65;                    // 65 = 400 - 470 MHz
     std::array<char, 4> Type{'5', '8', '1', '0'};  // the four characters after 'P' in the identity reply
 };
+
+// The identity of a radio of this model text ("5810", "4716", "618", "517")
+// and band text ("400 - 470 MHz").
+RadioIdentity IdentityOf(std::string_view model, std::string_view band);
 
 enum class RadioMode { Idle, Programming, TestMode };
 

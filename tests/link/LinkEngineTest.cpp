@@ -116,6 +116,8 @@ struct ModelCase {
     std::deque<bool> Answers;  // after the confirmation
     bool Asked;
     bool Written;
+    const char* ConfigModel = "5810";  // of the configuration
+    int ConfigBand = 65;
 };
 
 class WriteModelCheck : public LinkTest, public ::testing::WithParamInterface<ModelCase> {};
@@ -126,7 +128,10 @@ TEST_P(WriteModelCheck, AsksBeforeOverwritingAnotherModel) {
     Radio.Identity().BandCode = c.BandCode;
     Bench.Answers = c.Answers;
     Bench.Answers.push_front(true);
-    Bench.Run(Request(LinkOperation::WriteConfig));
+    LinkRequest request = Request(LinkOperation::WriteConfig);
+    request.ModelType = c.ConfigModel;
+    request.BandCode = c.ConfigBand;
+    Bench.Run(request);
 
     ASSERT_TRUE(Bench.Result);
     EXPECT_EQ(Bench.Result->Ok, c.Written);
@@ -135,12 +140,15 @@ TEST_P(WriteModelCheck, AsksBeforeOverwritingAnotherModel) {
     EXPECT_EQ(LoggedBlocks(Radio, 'W').size(), c.Written ? 49u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, WriteModelCheck,
-                         ::testing::Values(ModelCase{"SameModel", 252, 65, {}, false, true},
-                                           ModelCase{"OtherModelOverwritten", 248, 99, {true}, true, true},
-                                           ModelCase{"OtherModelKept", 248, 99, {false}, true, false},
-                                           ModelCase{"OtherBandKept", 252, 67, {false}, true, false}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Models, WriteModelCheck,
+    ::testing::Values(ModelCase{"SameModel", 252, 65, {}, false, true},
+                      ModelCase{"OtherModelOverwritten", 248, 99, {true}, true, true},
+                      ModelCase{"OtherModelKept", 248, 99, {false}, true, false},
+                      ModelCase{"OtherBandKept", 252, 67, {false}, true, false},
+                      ModelCase{"Same4716", 248, 99, {}, false, true, "4716", 99},
+                      ModelCase{"618Is4716Elsewhere", 248, 65, {false}, true, false, "4716", 65}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(LinkTest, NothingIsSentWhenThePortFailsOrTheUserDeclines) {
     {
@@ -247,11 +255,13 @@ TEST_F(LinkTest, GroupWriteDoesNotTakeTheRadioJustWrittenForTheNextOne) {
         bench.OnAction = [&](const LinkAction& a) {
             if (auto* b = std::get_if<BatchRadio>(&a); b && b->Current == 2 && silentEntries > 0)
                 bench.Ports["ttyUSB0"] = nullptr;
-            if (auto* s = std::get_if<SendFrame>(&a); s && s->Bytes.size() == 7 && radio.CompletedSessions() == 1)
+            if (auto* s = std::get_if<SendFrame>(&a);
+                s && s->Bytes.size() == 7 && radio.CompletedSessions() == 1)
                 if (++entriesAfterFirst == 50) bench.Carry(bench.Engine.Cancel());
         };
         bench.OnTimeoutHook = [&] {
-            if (bench.Ports["ttyUSB0"] == nullptr && ++silent == silentEntries) bench.Ports["ttyUSB0"] = &radio;
+            if (bench.Ports["ttyUSB0"] == nullptr && ++silent == silentEntries)
+                bench.Ports["ttyUSB0"] = &radio;
         };
         bench.Run(request);
         ASSERT_TRUE(bench.Result);
@@ -376,6 +386,20 @@ TEST_F(LinkTest, SilentEntryCommandsAreRetriedThenSearched) {
         EXPECT_EQ(bench.All<SearchStatus>().empty(), silent == 1) << silent;
         EXPECT_EQ(bench.Timeouts, silent);
     }
+}
+
+TEST_F(LinkTest, WriteAsksForTheIdentityTwiceThenSearches) {
+    Radio.Faults.SilentAfter = 1;  // the entry command is answered, nothing after it
+    Bench.Answers = {true, false};
+    Bench.Run(Request(LinkOperation::WriteConfig));
+    ASSERT_TRUE(Bench.Result);
+    EXPECT_EQ(*Bench.Result, (Finished{LinkOperation::WriteConfig, false, FailReason::Declined}));
+    int identityRequests = 0;
+    for (const auto& c : Radio.Log()) identityRequests += c.Kind == 0x02;
+    EXPECT_EQ(identityRequests, 2);
+    EXPECT_EQ(Bench.All<SearchStatus>(), (std::vector<SearchStatus>{{true}, {false}}));
+    EXPECT_EQ(Bench.AskKinds(), (std::vector<AskKind>{AskKind::ConfirmWrite, AskKind::AskRestart}));
+    EXPECT_TRUE(LoggedBlocks(Radio, 'W').empty());
 }
 
 TEST_F(LinkTest, LateRepliesCountAsMissing) {

@@ -125,3 +125,17 @@ TEST(ReplyAssembler, KeepsTheFirstBytesOfEachReply) {
 
 }  // namespace
 }  // namespace vrt::link
+
+namespace vrt::link {
+namespace {
+
+TEST(RadioInfoText, TimeSyncAndVersionAsTheFieldsKeepThem) {
+    EXPECT_EQ(TimeSyncSerial(2024, 3, 5), "20240305");
+    EXPECT_EQ(TodaySerial().size(), 8u);
+    const std::pair<const char*, const char*> versions[] = {
+        {"", "V"}, {"1.10", "V1.10"}, {"V1.10", "V1.10"}, {"12345", "V1234"}, {"v1", "Vv1"}};
+    for (auto [typed, kept] : versions) EXPECT_EQ(NormalizeVersionText(typed), kept) << typed;
+}
+
+}  // namespace
+}  // namespace vrt::link

@@ -91,3 +91,18 @@ TEST(VirtualRadio, KeepsTheInformationWritten) {
 
 }  // namespace
 }  // namespace vrt::sim
+
+namespace vrt::sim {
+namespace {
+
+TEST(VirtualRadio, IdentityFollowsModelAndBand) {
+    VirtualRadio radio(IdentityOf("4716", "136 - 174 MHz"));
+    radio.Receive(Of("VKWTRNA"));
+    EXPECT_EQ(radio.Receive(Bytes{0x02}), (Bytes{'P', '4', '7', '1', '6', 99, 248, 0x00}));
+    const RadioIdentity standard = IdentityOf("5810", "400 - 470 MHz");
+    EXPECT_EQ(standard.ModelByte, 252);
+    EXPECT_EQ(standard.BandCode, 65);
+}
+
+}  // namespace
+}  // namespace vrt::sim
