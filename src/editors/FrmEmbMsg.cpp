@@ -37,11 +37,12 @@ FrmEmbMsg::FrmEmbMsg(AppContext& ctx, QWidget* parent) : QWidget(parent), Ctx(ct
     setWindowTitle(QString::fromUtf8(Ctx.Txt(texts::fleet::EmbMsgCaption)));
     SetCloseHelpCaptions(this, Ctx.Txt);
     for (int i = 0; i < 2; ++i) {
-        Text1[i]->setText(ShownLine(LineField(Ctx.Doc.WorkRecord, i)));
+        SeenLine[static_cast<std::size_t>(i)] = LineField(Ctx.Doc.WorkRecord, i);
+        Text1[i]->setText(ShownLine(SeenLine[static_cast<std::size_t>(i)]));
         InstallTextBoxKeys(Text1[i], AsciiOnly);
         // Stored as typed, so the record holds the line even before the box is left.
         connect(Text1[i], &QLineEdit::textEdited, this, [this, i] { StoreLine(i); });
-        connect(Text1[i], &QLineEdit::editingFinished, this, [this, i] { StoreLine(i); });
+        connect(Text1[i], &QLineEdit::editingFinished, this, [this, i] { LeaveLine(i); });
     }
     connect(CommandClose, &QPushButton::clicked, this, [this] { CloseEditor(this); });
 }
@@ -55,12 +56,19 @@ void FrmEmbMsg::StoreLine(int index) {
     auto& field = LineField(Ctx.Doc.WorkRecord, index);
     const QString text = Text1[index]->text();
     // A box that still shows what the field holds leaves its stored form alone.
-    if (text == ShownLine(field)) return;
-    const std::string bytes = text.toLatin1().toStdString();
-    if (bytes.size() < LineLength)
-        field.SetWithNul(bytes);
-    else
-        field.Set(bytes);
+    if (text != ShownLine(field)) {
+        const std::string bytes = text.toLatin1().toStdString();
+        if (bytes.size() < LineLength)
+            field.SetWithNul(bytes);
+        else
+            field.Set(bytes);
+    }
+    SeenLine[static_cast<std::size_t>(index)] = field;
+}
+
+void FrmEmbMsg::LeaveLine(int index) {
+    if (index < 0 || index > 1) return;
+    if (LineField(Ctx.Doc.WorkRecord, index) == SeenLine[static_cast<std::size_t>(index)]) StoreLine(index);
 }
 
 }  // namespace vrt

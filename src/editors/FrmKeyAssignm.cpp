@@ -48,6 +48,7 @@ FrmKeyAssignm::FrmKeyAssignm(AppContext& ctx, QWidget* parent) : QWidget(parent)
     const auto& keys = Ctx.Doc.WorkRecord.Keys;
     ShowEntry(Combo1[0], KeyListIndex(keys.Pf1));
     ShowEntry(Combo1[1], KeyListIndex(keys.Pf2));
+    SeenCode = {keys.Pf1, keys.Pf2};
 
     for (int i = 0; i < 2; ++i) connect(Combo1[i], &QComboBox::activated, this, [this, i] { StoreKey(i); });
     connect(CommandClose, &QPushButton::clicked, this, [this] { CloseEditor(this); });
@@ -57,14 +58,21 @@ void FrmKeyAssignm::StoreKey(int index) {
     if (index < 0 || index > 1) return;
     const int code = KeyCodeAt(Combo1[index]->currentIndex());
     if (code < 0) return;  // no selection: the record keeps its code
-    auto& keys = Ctx.Doc.WorkRecord.Keys;
-    (index == 0 ? keys.Pf1 : keys.Pf2) = static_cast<Integer>(code);
+    auto& field = index == 0 ? Ctx.Doc.WorkRecord.Keys.Pf1 : Ctx.Doc.WorkRecord.Keys.Pf2;
+    field = static_cast<Integer>(code);
+    SeenCode[static_cast<std::size_t>(index)] = field;
+}
+
+void FrmKeyAssignm::StoreKeyAgain(int index) {
+    if (index < 0 || index > 1) return;
+    const auto& keys = Ctx.Doc.WorkRecord.Keys;
+    if ((index == 0 ? keys.Pf1 : keys.Pf2) == SeenCode[static_cast<std::size_t>(index)]) StoreKey(index);
 }
 
 bool FrmKeyAssignm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
         for (int i = 0; i < 2; ++i)
-            if (watched == Combo1[i]) StoreKey(i);
+            if (watched == Combo1[i]) StoreKeyAgain(i);
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -72,7 +80,7 @@ bool FrmKeyAssignm::eventFilter(QObject* watched, QEvent* event) {
 void FrmKeyAssignm::closeEvent(QCloseEvent* event) {
     // The list holding the focus stores once more before the window goes.
     for (int i = 0; i < 2; ++i)
-        if (Combo1[i]->hasFocus()) StoreKey(i);
+        if (Combo1[i]->hasFocus()) StoreKeyAgain(i);
     QWidget::closeEvent(event);
 }
 

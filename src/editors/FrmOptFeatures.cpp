@@ -184,6 +184,7 @@ void FrmOptFeatures::ShowOptFeat() {
 
     Text1[0]->setText(Latin1Of(shown.BotCode.BeforeNul()));
     Text1[1]->setText(Latin1Of(shown.EotCode.BeforeNul()));
+    SeenCode = {shown.BotCode, shown.EotCode};
 
     ShowCheck(Check2[0], shown.Vox);
     EnableVOX(shown.Vox);
@@ -211,7 +212,7 @@ void FrmOptFeatures::ConnectControls() {
         });
         // Stored as typed, so a code is in the record even before the box is left.
         connect(Text1[i], &QLineEdit::textEdited, this, [this, i] { SaveOptFeat(i + 12); });
-        connect(Text1[i], &QLineEdit::editingFinished, this, [this, i] { SaveOptFeat(i + 12); });
+        connect(Text1[i], &QLineEdit::editingFinished, this, [this, i] { LeaveCodeBox(i); });
     }
     connect(Check2[0], &QCheckBox::clicked, this, [this] {
         SaveOptFeat(14);
@@ -223,6 +224,11 @@ void FrmOptFeatures::ConnectControls() {
         connect(Combo3[i], &QComboBox::activated, this, [this, i] { SaveOptFeat(i + 15); });
     connect(Check3, &QCheckBox::clicked, this, [this] { SaveOptFeat(20); });
     connect(CommandClose, &QPushButton::clicked, this, [this] { CloseEditor(this); });
+}
+
+void FrmOptFeatures::LeaveCodeBox(int i) {
+    const auto& opt = Ctx.Doc.WorkRecord.Opt;
+    if ((i == 0 ? opt.BotCode : opt.EotCode) == SeenCode[static_cast<std::size_t>(i)]) SaveOptFeat(i + 12);
 }
 
 bool FrmOptFeatures::NotInComboList(const QComboBox* combo, int index) {
@@ -330,6 +336,7 @@ void FrmOptFeatures::SaveOptFeat(int item) {
             return;
     }
     Ctx.Doc.WorkRecord.Opt = opt;
+    SeenCode = {opt.BotCode, opt.EotCode};
 }
 
 }  // namespace vrt

@@ -38,6 +38,10 @@ private:
     void HookTextBoxes();
     void ConnectControls();
     void EnableTxCode(int timing);
+    // Leaving code box i stores it only while the record still holds what
+    // the box last showed or stored: a window closed after the record was
+    // replaced must not write its old code into the new one.
+    void LeaveCodeBox(int i);
 
     AppContext& Ctx;
     std::array<QLabel*, 5> Label1{};
@@ -55,6 +59,7 @@ private:
     QCheckBox* Check3 = nullptr;
     QPushButton* CommandClose = nullptr;
     QPushButton* CommandHelp = nullptr;
+    std::array<FixedText<16>, 2> SeenCode;  // the codes as last shown or stored
 };
 
 }  // namespace vrt

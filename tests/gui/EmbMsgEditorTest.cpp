@@ -77,3 +77,12 @@ TEST_F(EmbMsgFixture, StoredLinesAreShownAndLeavingThemUntouchedChangesNothing) 
     QTest::keyClicks(line2, "!");
     EXPECT_EQ(C.Doc.WorkRecord.EmbMessage2, FixedText<32>::WithNul("SECOND!"));
 }
+
+TEST_F(EmbMsgFixture, ClosingAfterTheRecordWasReplacedLeavesTheNewRecordAlone) {
+    QTest::keyClicks(Line1, "OLD");
+    EXPECT_EQ(C.Doc.WorkRecord.EmbMessage1.Value(), "OLD");
+    InitNewConfig(C.Doc, "20260102");
+    W.close();  // the focused box is left as the window goes
+    EXPECT_FALSE(Line1->hasFocus());
+    EXPECT_EQ(C.Doc.WorkRecord.EmbMessage1, FixedText<32>::WithNul(""));
+}

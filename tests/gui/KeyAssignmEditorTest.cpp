@@ -75,22 +75,21 @@ TEST(KeyAssignmEditor, ReservedAndUnknownCodesShowNothingAndSurviveLeavingAndClo
     }
 }
 
-TEST(KeyAssignmEditor, LeavingOrClosingStoresTheShownFunctionAgain) {
+TEST(KeyAssignmEditor, LeavingAndClosingKeepTheChoiceAndSpareAReplacedRecord) {
     EditorContext c;
     FrmKeyAssignm w(c.Ctx);
     ShowActive(w);
     auto* pf2 = Child<QComboBox>(&w, "Combo1_1");
     ASSERT_TRUE(Pick(pf2, "Monitor"));
-    EXPECT_EQ(c.Doc.WorkRecord.Keys.Pf2, 4);
-    // Something else changed the field behind the list's back: leaving the
-    // list puts the shown function back, as does closing with it focused.
-    c.Doc.WorkRecord.Keys.Pf2 = 10;
     pf2->setFocus();
     QTest::keyClick(pf2, Qt::Key_Tab);
     EXPECT_EQ(c.Doc.WorkRecord.Keys.Pf2, 4);
-    c.Doc.WorkRecord.Keys.Pf2 = 10;
+    // A new configuration replaces the record while the window is open, and
+    // the window is closed after it with the list focused: the new record
+    // keeps its own keys.
     pf2->setFocus();
+    InitNewConfig(c.Doc, "20260102");
     QTest::mouseClick(Child<QPushButton>(&w, "CommandClose"), Qt::LeftButton);
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(c.Doc.WorkRecord.Keys.Pf2, 4);
+    EXPECT_EQ(c.Doc.WorkRecord.Keys.Pf2, 10);
 }

@@ -197,7 +197,7 @@ TEST(OptFeaturesEditor, CodeBoxTakesOnlyDtmfCharacters) {
     EXPECT_EQ(c.Doc.WorkRecord.Opt.EotCode.Raw(), "1234567890123456");
 }
 
-TEST(OptFeaturesEditor, LeavingAnUntouchedCodeBoxKeepsItsStoredForm) {
+TEST(OptFeaturesEditor, LeavingACodeBoxKeepsStoredFormsAndSparesAReplacedRecord) {
     EditorContext c;
     const auto before = c.Doc.WorkRecord.Opt.BotCode;
     FrmOptFeatures w(c.Ctx);
@@ -207,6 +207,13 @@ TEST(OptFeaturesEditor, LeavingAnUntouchedCodeBoxKeepsItsStoredForm) {
     bot->setFocus();
     QTest::keyClick(bot, Qt::Key_Tab);
     EXPECT_EQ(c.Doc.WorkRecord.Opt.BotCode, before);  // "60682" + NUL still
+
+    bot->setFocus();
+    QTest::keyClicks(bot, "9");
+    EXPECT_EQ(c.Doc.WorkRecord.Opt.BotCode.Value(), "606829");
+    InitNewConfig(c.Doc, "20260102");
+    w.close();  // the focused box is left as the window goes
+    EXPECT_EQ(c.Doc.WorkRecord.Opt.BotCode, before);
 }
 
 TEST(OptFeaturesEditor, ChineseCaptionsAndAlignedLabels) {
