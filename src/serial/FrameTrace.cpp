@@ -2,9 +2,10 @@
 
 namespace vrt {
 
-bool FrameTrace::Open(const QString& path) {
+bool FrameTrace::Open(const QString& path, bool append) {
     file_.setFileName(path);
-    if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
+    const auto mode = QIODevice::WriteOnly | QIODevice::Text | (append ? QIODevice::Append : QIODevice::Truncate);
+    if (!file_.open(mode)) return false;
     clock_.start();
     return true;
 }

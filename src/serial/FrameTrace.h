@@ -13,8 +13,9 @@ namespace vrt {
 
 class FrameTrace {
 public:
-    // Starts a new trace file (truncated); false when it cannot be written.
-    bool Open(const QString& path);
+    // Starts a trace file (truncated, or added to); false when it cannot be
+    // written.
+    bool Open(const QString& path, bool append = false);
     bool IsOpen() const { return file_.isOpen(); }
     void Outgoing(std::span<const std::uint8_t> bytes) { Line("PC>RADIO", bytes); }
     void Incoming(std::span<const std::uint8_t> bytes) { Line("RADIO>PC", bytes); }

@@ -45,7 +45,7 @@ public:
     const link::PortSettings& LastPortTried() const { return lastTried_; }
 
     // Writes every frame to a trace file; false when it cannot be created.
-    bool TraceTo(const QString& path) { return trace_.Open(path); }
+    bool TraceTo(const QString& path, bool append = false) { return trace_.Open(path, append); }
 
     // The reply time-out (300 ms unless a test needs otherwise).
     void SetReplyTimeout(int ms) { waitTimer_.setInterval(ms); }

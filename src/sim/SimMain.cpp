@@ -129,6 +129,19 @@ private:
     Clock::time_point start_ = Clock::now();
 };
 
+// A radio whose memory does not keep what it acknowledged: the Nth write
+// block of the run is stored with its first byte inverted.
+void CorruptWrittenBlock(sim::VirtualRadio& radio, int nth, std::size_t& logSeen, int& writesSeen) {
+    const auto& log = radio.Log();
+    for (; logSeen < log.size(); ++logSeen) {
+        const auto& command = log[logSeen];
+        if (command.Kind != 'W' || command.Address < 0 || command.Length == 0) continue;
+        if (++writesSeen != nth) continue;
+        auto& byte = radio.MemoryBytes()[static_cast<std::size_t>(command.Address)];
+        byte = static_cast<std::uint8_t>(~byte);
+    }
+}
+
 timespec ToTimespec(Clock::duration d) {
     if (d < Clock::duration::zero()) d = Clock::duration::zero();
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(d).count();
@@ -143,7 +156,7 @@ int main(int argc, char** argv) {
     std::string model = "5810";
     std::string band = "400 - 470 MHz";
     bool noPace = false;
-    int replyDelayMs = 0, ignoreEntries = 0, dropReply = 0, corruptReply = 0, silentAfter = 0;
+    int replyDelayMs = 0, ignoreEntries = 0, dropReply = 0, corruptReply = 0, silentAfter = 0, corruptWrite = 0;
     app.add_option("--image", imagePath, "initial memory (1024 bytes); default: a new configuration")
         ->check(CLI::ExistingFile);
     app.add_option("--save", savePath, "memory written after every completed programming session and at exit");
@@ -157,6 +170,9 @@ int main(int argc, char** argv) {
     app.add_option("--drop-reply", dropReply, "do not send the Nth reply (counting from 1)")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--corrupt-reply", corruptReply, "send the Nth reply with its first byte inverted")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--corrupt-write", corruptWrite,
+                   "store the Nth write block (counting from 1) with its first byte inverted, yet acknowledge it")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--silent-after", silentAfter, "say nothing after N replies")->check(CLI::NonNegativeNumber);
     app.add_option("--trace", tracePath, "a line per frame: seconds, direction, hex");
@@ -207,6 +223,8 @@ int main(int argc, char** argv) {
 
     sim::WireLine line(noPace ? sim::WireLine::Duration::zero() : sim::WireLine::ByteTime9600);
     const auto replyDelay = std::chrono::milliseconds(replyDelayMs);
+    std::size_t logSeen = 0;
+    int writesSeen = 0;
 
     for (;;) {
         pollfd fds[2] = {{pty.MasterFd(), POLLIN, 0}, {stopPipe[0], POLLIN, 0}};
@@ -227,6 +245,7 @@ int main(int argc, char** argv) {
                 FollowLine(pty.SlaveFd(), radio);
                 const auto heard = line.Incoming(now, incoming.size());
                 const auto reply = radio.Receive(incoming);
+                if (corruptWrite > 0) CorruptWrittenBlock(radio, corruptWrite, logSeen, writesSeen);
                 if (!reply.empty()) {
                     trace.Line(now, "RADIO>PC", reply);
                     line.Outgoing(heard + replyDelay, reply);

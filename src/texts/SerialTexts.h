@@ -19,3 +19,33 @@ inline constexpr LabelText PortSettingRejected{"Cannot open %1: the port does no
 inline constexpr LabelText PortOtherError{"Cannot open %1: %2", "无法打开%1：%2"};
 
 }  // namespace vrt::texts::serial
+
+namespace vrt::texts::serial {
+
+// --- Lines of vrt5810-cli about a link session. %1 is the port.
+
+inline constexpr LabelText NoAnswerFrom{"No answer from the radio on %1.", "%1上的对讲机没有应答。"};
+inline constexpr LabelText UnexpectedReply{"Unexpected reply from the radio on %1.", "%1上的对讲机应答异常。"};
+inline constexpr LabelText SessionCancelled{"Cancelled.", "已取消。"};
+inline constexpr LabelText NoPortToSearch{"No serial port to search.", "没有可搜索的串口。"};
+// %1 radio model, %2 its band code, %3 the file's model, %4 its band code.
+inline constexpr LabelText ModelMismatch{
+    "Model type is wrong: the radio is %1 (band code %2), the file is %3 (band code %4).",
+    "机型类型错误：对讲机为%1（频段代码%2），文件为%3（频段代码%4）。"};
+inline constexpr LabelText ForceModelHint{"Use --force-model to write anyway.", "使用 --force-model 可强制写入。"};
+// %1 port, %2 handshaking word, %3 stop bits.
+inline constexpr LabelText SettingFound{"Radio found on %1, handshaking %2, stop bits %3.",
+                                        "在%1上找到对讲机，握手协议%2，停止位%3。"};
+inline constexpr LabelText NoRadioFound{"No radio answered on any port.", "所有端口上都没有对讲机应答。"};
+inline constexpr LabelText CannotWriteFile{"Cannot write %1: %2", "无法写入%1：%2"};
+// %1 count, %2 the addresses.
+inline constexpr LabelText VerifyMismatch{"Verify failed: %1 bytes differ at %2.",
+                                          "校验失败：%1个字节不一致，地址 %2。"};
+inline constexpr LabelText VerifyPassed{"Verify passed.", "校验通过。"};
+inline constexpr LabelText BackupSaved{"Radio image saved to %1.", "对讲机数据已保存到%1。"};
+inline constexpr LabelText RetryPrompt{"[r]etry / [c]ancel: ", "[r]重试 / [c]取消："};
+inline constexpr LabelText OverwritePrompt{"[y]es / [n]o: ", "[y]是 / [n]否："};
+inline constexpr LabelText InfoWritten{"Radio information written.", "对讲机信息已写入。"};
+inline constexpr LabelText NoSerialPorts{"No serial ports found.", "未找到串口。"};
+
+}  // namespace vrt::texts::serial

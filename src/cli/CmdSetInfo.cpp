@@ -1,0 +1,82 @@
+// vrt5810-cli set-info: changes fields of the radio's information record.
+// The record is read first, so what is not given stays as the radio has it.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "cli/RadioLink.h"
+#include "model/ModelBand.h"
+#include "model/NewConfig.h"
+#include "texts/SerialTexts.h"
+
+namespace vrt::cli {
+
+namespace {
+
+struct SetInfoOptions {
+    LinkOptions Link;
+    std::optional<std::string> Serial;
+    std::optional<std::string> Version;
+    std::optional<std::string> ModelCode;
+    std::optional<std::string> Band;
+    bool TimeSync = false;
+};
+
+// As the version box leaves it: empty becomes "V"; a text not starting with
+// "V" gets one in front, cut to the box's 5 characters.
+std::string VersionText(const std::string& typed) {
+    if (typed.empty()) return "V";
+    if (typed.front() == 'V') return typed.substr(0, 5);
+    return ("V" + typed).substr(0, 5);
+}
+
+// Characters that cannot be typed into the boxes (codes 0 and 128 up).
+bool Typable(const std::string& text) {
+    for (const unsigned char c : text)
+        if (c == 0 || c >= 128) return false;
+    return true;
+}
+
+int RunSetInfo(const SetInfoOptions& options) {
+    for (const auto* text : {&options.Serial, &options.Version, &options.ModelCode, &options.Band})
+        if (*text && !Typable(**text)) return Fail("only ASCII characters can be written: '" + **text + "'");
+
+    link::LinkRequest request;
+    request.Operation = link::LinkOperation::ReadInfo;
+    request.Port = ChosenPort(options.Link);
+    request.SearchPorts = SearchPortsFor(request.Port.ComPort);
+    const LinkResult read = RunLink(request, options.Link);
+    if (!read.Ok) return Fail(read.Error);
+
+    link::RadioInfo info = read.Info;
+    if (options.ModelCode) info.RadioModel.SetWithNul(*options.ModelCode);
+    if (options.Band) info.RadioBandCode = BandCodeOf(*options.Band, info.RadioModel.Value());
+    if (options.Serial) info.RadioDate.SetWithNul(options.Serial->substr(0, 10));
+    if (options.TimeSync) info.RadioDate.SetWithNul(TodayText());
+    if (options.Version) info.RadioVersion.SetWithNul(VersionText(*options.Version));
+
+    request.Operation = link::LinkOperation::WriteInfo;
+    request.Port = read.Port;
+    request.Info = info;
+    const LinkResult written = RunLink(request, options.Link);
+    if (!written.Ok) return Fail(written.Error);
+    std::printf("%s\n", texts::serial::InfoWritten.En);
+    return 0;
+}
+
+}  // namespace
+
+void AddSetInfoCommand(CLI::App& app, int& exitCode) {
+    auto options = std::make_shared<SetInfoOptions>();
+    auto* command = app.add_subcommand("set-info", "change the radio's information record (read, change, write)");
+    AddLinkOptions(*command, options->Link, true, false);
+    command->add_option("--serial", options->Serial, "serial number (8 characters are kept)");
+    command->add_option("--version", options->Version, "version, e.g. V1.10 (a missing leading V is added)");
+    command->add_option("--model-code", options->ModelCode, "model code: 802, 806, 807, 902, 906, 907");
+    command->add_option("--band", options->Band, "frequency entry of the model code, e.g. \"450 - 490 MHz(R)\"");
+    command->add_flag("--time-sync", options->TimeSync, "serial number := today's date (YYYYMMDD)");
+    command->callback([options, &exitCode] { exitCode = RunSetInfo(*options); });
+}
+
+}  // namespace vrt::cli

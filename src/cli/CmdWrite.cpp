@@ -1,0 +1,120 @@
+// vrt5810-cli write: a data file into a radio, optionally saving the radio's
+// memory first and reading it back afterwards.
+#include <CLI/CLI.hpp>
+#include <QString>
+#include <cstdio>
+#include <memory>
+
+#include "cli/RadioLink.h"
+#include "model/ConfigFile.h"
+#include "model/ImageCodec.h"
+#include "model/ModelBand.h"
+#include "texts/MsgTexts.h"
+#include "texts/SerialTexts.h"
+
+namespace vrt::cli {
+
+namespace {
+
+namespace st = texts::serial;
+
+struct WriteOptions {
+    LinkOptions Link;
+    std::string Input;
+    std::string BackupPath;
+    bool Verify = false;
+};
+
+// The image bytes a write sends: 0..383 and 440..831.
+bool WrittenByWrite(std::size_t address) { return address < 384 || (address >= 440 && address < 832); }
+
+// "0x0010, 0x0011, ... (and 7 more)"
+std::string DifferingAddresses(const RadioImageBytes& wanted, const RadioImageBytes& found, int& count) {
+    constexpr int Shown = 16;
+    QString list;
+    count = 0;
+    for (std::size_t a = 0; a < wanted.size(); ++a) {
+        if (!WrittenByWrite(a) || wanted[a] == found[a]) continue;
+        if (count < Shown) {
+            if (count) list += QStringLiteral(", ");
+            list += QString::asprintf("0x%04X", static_cast<unsigned>(a));
+        }
+        ++count;
+    }
+    if (count > Shown) list += QStringLiteral(" (and %1 more)").arg(count - Shown);
+    return list.toStdString();
+}
+
+LinkResult ReadImage(link::PortSettings port, const LinkOptions& options) {
+    link::LinkRequest request;
+    request.Operation = link::LinkOperation::ReadConfig;
+    request.Port = port;
+    request.SearchPorts = SearchPortsFor(port.ComPort);
+    return RunLink(request, options);
+}
+
+int RunWrite(const WriteOptions& options) {
+    Document doc;
+    if (const Status loaded = LoadConfigFile(doc, options.Input); !loaded)
+        return Fail(std::string(texts::msg::FileError.En) + " " + loaded.Message());
+    ClearImage(doc.RadioImage);
+    if (const Status packed = PackImage(doc); !packed) return Fail(packed.Message());
+
+    link::PortSettings port = ChosenPort(options.Link);
+    if (!options.BackupPath.empty()) {
+        const LinkResult backup = ReadImage(port, options.Link);
+        if (!backup.Ok) return Fail(backup.Error);
+        std::string error;
+        if (!WriteFileAtomically(options.BackupPath, reinterpret_cast<const char*>(backup.Image.data()),
+                                 backup.Image.size(), error))
+            return Fail(error);
+        std::fprintf(stderr, "%s\n",
+                     QString::fromUtf8(st::BackupSaved.En).arg(QString::fromStdString(options.BackupPath))
+                         .toUtf8()
+                         .constData());
+        port = backup.Port;
+    }
+
+    link::LinkRequest request;
+    request.Operation = link::LinkOperation::WriteConfig;
+    request.Port = port;
+    request.SearchPorts = SearchPortsFor(port.ComPort);
+    request.Image = doc.RadioImage;
+    request.ModelType = doc.ModelNo;
+    request.BandCode = BandCodeOf(doc.BandText, doc.ModelNo);
+    const LinkResult written = RunLink(request, options.Link);
+    if (!written.Ok) return Fail(written.Error);
+    std::printf("%s\n", texts::msg::Done.In(English, 1));
+
+    if (options.Verify) {
+        const LinkResult back = ReadImage(written.Port, options.Link);
+        if (!back.Ok) return Fail(back.Error);
+        int count = 0;
+        const std::string addresses = DifferingAddresses(doc.RadioImage, back.Image, count);
+        if (count > 0)
+            return Fail(QString::fromUtf8(st::VerifyMismatch.En)
+                            .arg(count)
+                            .arg(QString::fromStdString(addresses))
+                            .toStdString());
+        std::printf("%s\n", st::VerifyPassed.En);
+    }
+    return 0;
+}
+
+}  // namespace
+
+void AddWriteCommand(CLI::App& app, int& exitCode) {
+    auto options = std::make_shared<WriteOptions>();
+    auto* command = app.add_subcommand("write", "write a data file into a radio");
+    command->add_option("input", options->Input, "data file (.dat) to write")->required()->check(CLI::ExistingFile);
+    AddLinkOptions(*command, options->Link, true, false);
+    command->add_flag("--force-model", options->Link.ForceModel,
+                      "write even when the radio's model or band differs from the file's "
+                      "(asked on a terminal otherwise)");
+    command->add_option("--backup", options->BackupPath,
+                        "first read the radio's whole memory and save it to FILE.img");
+    command->add_flag("--verify", options->Verify, "read the radio back after the write and compare");
+    command->callback([options, &exitCode] { exitCode = RunWrite(*options); });
+}
+
+}  // namespace vrt::cli

@@ -1,0 +1,58 @@
+#pragma once
+// What the radio commands of vrt5810-cli share: the common options, the
+// event loop that runs one link session, and the answers to the link's
+// questions (from the terminal, or from the options when there is none).
+#include <CLI/CLI.hpp>
+#include <optional>
+#include <string>
+
+#include "link/LinkEngine.h"
+#include "link/PortSettings.h"
+#include "link/RadioInfo.h"
+#include "model/Document.h"
+
+namespace vrt::cli {
+
+struct LinkOptions {
+    std::string Port;
+    std::optional<int> Handshaking;  // default: the settings file
+    std::optional<int> StopBits;
+    std::string TracePath;
+    std::optional<int> Retries;  // answers to "Check Connection. Retry or Cancel?"
+    bool ForceModel = false;     // answer to "Model type is wrong. Overwrite?" without a terminal
+};
+
+// Makes the QCoreApplication the serial layer needs, named "vrt5810" so
+// the settings file is the desktop program's, when there is none yet.
+void EnsureApplication();
+
+// Prints "vrt5810-cli: <line>" on stderr and returns 1.
+int Fail(const std::string& line);
+
+// --port (required or not), --trace, --retries; with line, also
+// --handshaking and --stop-bits.
+void AddLinkOptions(CLI::App& command, LinkOptions& options, bool portRequired, bool line);
+
+// The port settings to use: --port with --handshaking/--stop-bits, the rest
+// from the settings file.
+link::PortSettings ChosenPort(const LinkOptions& options);
+
+// The ports a search tries: the chosen one first, then the listed ones.
+std::vector<std::string> SearchPortsFor(const std::string& first);
+
+struct LinkResult {
+    bool Ok = false;
+    std::string Error;  // one line when not Ok
+    RadioImageBytes Image{};
+    link::RadioInfo Info;
+    link::PortSettings Port;
+};
+
+// Runs one session to its end in a Qt event loop (a QCoreApplication is
+// made when there is none). Progress goes to stderr when it is a terminal.
+LinkResult RunLink(const link::LinkRequest& request, const LinkOptions& options);
+
+// Writes a file of bytes beside the target and renames it over it.
+bool WriteFileAtomically(const std::string& path, const char* data, std::size_t size, std::string& error);
+
+}  // namespace vrt::cli
