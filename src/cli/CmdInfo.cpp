@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "cli/CliSupport.h"
+#include "cli/Commands.h"
 #include "cli/RadioLink.h"
 #include "model/ModelBand.h"
 #include "texts/RadioInfoTexts.h"
@@ -11,13 +13,13 @@ namespace vrt::cli {
 
 namespace {
 
-int RunInfo(const LinkOptions& options) {
+void RunInfo(const LinkOptions& options) {
     link::LinkRequest request;
     request.Operation = link::LinkOperation::ReadInfo;
     request.Port = ChosenPort(options);
     request.SearchPorts = SearchPortsFor(request.Port.ComPort);
     const LinkResult result = RunLink(request, options);
-    if (!result.Ok) return Fail(result.Error);
+    if (!result.Ok) Fail(result.Error);
     const link::RadioInfo& info = result.Info;
     const std::string model = info.RadioModel.Value();
     const auto& labels = texts::radioinfo::Labels;
@@ -27,16 +29,15 @@ int RunInfo(const LinkOptions& options) {
     std::printf("%s: %s\n", labels.In(English, 2), std::string(info.RadioDate.BeforeNul()).c_str());
     std::printf("Version: %s\n", info.RadioVersion.Value().c_str());
     std::printf("Variant: %d\n", info.RadioMark);
-    return 0;
 }
 
 }  // namespace
 
-void AddInfoCommand(CLI::App& app, int& exitCode) {
+void AddInfoCommand(CLI::App& app) {
     auto options = std::make_shared<LinkOptions>();
     auto* command = app.add_subcommand("info", "read and show the radio's information record");
     AddLinkOptions(*command, *options, true, false);
-    command->callback([options, &exitCode] { exitCode = RunInfo(*options); });
+    command->callback([options] { RunInfo(*options); });
 }
 
 }  // namespace vrt::cli

@@ -2,6 +2,8 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "cli/CliSupport.h"
+#include "cli/Commands.h"
 #include "cli/RadioLink.h"
 #include "serial/PortList.h"
 #include "texts/SerialTexts.h"
@@ -10,12 +12,12 @@ namespace vrt::cli {
 
 namespace {
 
-int RunPorts() {
+void RunPorts() {
     EnsureApplication();
     const auto ports = ListSerialPorts();
     if (ports.empty()) {
         std::printf("%s\n", texts::serial::NoSerialPorts.In(English));
-        return 0;
+        return;
     }
     for (const PortEntry& port : ports) {
         QString line = port.SystemName + QLatin1Char('\t') + port.Location;
@@ -26,16 +28,15 @@ int RunPorts() {
         if (!about.isEmpty()) line += QLatin1Char('\t') + about;
         std::printf("%s\n", line.toUtf8().constData());
     }
-    return 0;
 }
 
 }  // namespace
 
-void AddPortsCommand(CLI::App& app, int& exitCode) {
+void AddPortsCommand(CLI::App& app) {
     auto* command = app.add_subcommand(
         "ports", "list the serial ports (system name, device, /dev/serial/by-id link, description); "
                  "a port not listed, such as a pseudo-terminal, can still be given by its path");
-    command->callback([&exitCode] { exitCode = RunPorts(); });
+    command->callback([] { RunPorts(); });
 }
 
 }  // namespace vrt::cli

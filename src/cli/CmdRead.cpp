@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "cli/CliSupport.h"
+#include "cli/Commands.h"
 #include "cli/RadioLink.h"
 #include "model/ConfigFile.h"
 #include "model/ImageCodec.h"
@@ -19,40 +21,36 @@ struct ReadOptions {
     std::string ImagePath;
 };
 
-int RunRead(const ReadOptions& options) {
+void RunRead(const ReadOptions& options) {
     link::LinkRequest request;
     request.Operation = link::LinkOperation::ReadConfig;
     request.Port = ChosenPort(options.Link);
     request.SearchPorts = SearchPortsFor(request.Port.ComPort);
     const LinkResult result = RunLink(request, options.Link);
-    if (!result.Ok) return Fail(result.Error);
+    if (!result.Ok) Fail(result.Error);
 
     // Nothing is written before the whole image has arrived.
     Document doc;
     InitNewConfig(doc);
     doc.RadioImage = result.Image;
     UnpackImage(doc);
-    if (const Status saved = SaveConfigFile(doc, options.Output); !saved) return Fail(saved.Message());
+    if (const Status saved = SaveConfigFile(doc, options.Output); !saved) Fail(saved.Message());
     if (!options.ImagePath.empty()) {
-        std::string error;
-        if (!WriteFileAtomically(options.ImagePath, reinterpret_cast<const char*>(result.Image.data()),
-                                 result.Image.size(), error))
-            return Fail(error);
+        Check(WriteFileAtomically(options.ImagePath, {result.Image.begin(), result.Image.end()}));
     }
     std::printf("%s\n", texts::msg::Done.In(English, 0));
-    return 0;
 }
 
 }  // namespace
 
-void AddReadCommand(CLI::App& app, int& exitCode) {
+void AddReadCommand(CLI::App& app) {
     auto options = std::make_shared<ReadOptions>();
     auto* command = app.add_subcommand("read", "read the configuration from a radio into a data file");
     AddLinkOptions(*command, options->Link, true, true);
     command->add_option("-o,--output", options->Output, "data file to write (left alone when the read fails)")
         ->required();
     command->add_option("--image", options->ImagePath, "also save the radio's 1024-byte memory image");
-    command->callback([options, &exitCode] { exitCode = RunRead(*options); });
+    command->callback([options] { RunRead(*options); });
 }
 
 }  // namespace vrt::cli

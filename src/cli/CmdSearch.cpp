@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "cli/CliSupport.h"
+#include "cli/Commands.h"
 #include "cli/RadioLink.h"
 #include "serial/PortList.h"
 #include "serial/PortSettingsStore.h"
@@ -20,7 +22,7 @@ struct SearchOptions {
     std::vector<std::string> Ports;
 };
 
-int RunSearch(const SearchOptions& options) {
+void RunSearch(const SearchOptions& options) {
     EnsureApplication();
     link::LinkRequest request;
     request.Operation = link::LinkOperation::PortSearch;
@@ -30,23 +32,22 @@ int RunSearch(const SearchOptions& options) {
     request.Port = ReadPortSettings();
     if (!request.SearchPorts.empty()) request.Port.ComPort = request.SearchPorts.front();
     const LinkResult result = RunLink(request, options.Link);
-    if (!result.Ok) return Fail(result.Error);
+    if (!result.Ok) Fail(result.Error);
     // RunLink has stored the setting and said so on stderr; stdout gets it
     // in a form a script can take apart.
     std::printf("port=%s handshaking=%d stop-bits=%d\n", result.Port.ComPort.c_str(), result.Port.Handshaking,
                 result.Port.StopBit);
-    return 0;
 }
 
 }  // namespace
 
-void AddSearchCommand(CLI::App& app, int& exitCode) {
+void AddSearchCommand(CLI::App& app) {
     auto options = std::make_shared<SearchOptions>();
     auto* command = app.add_subcommand(
         "search", "try every port, handshaking and stop bits until a radio answers; store the setting found");
     command->add_option("--port", options->Ports, "a port to try (repeatable); default: every listed port");
     command->add_option("--trace", options->Link.TracePath, "write every frame to FILE");
-    command->callback([options, &exitCode] { exitCode = RunSearch(*options); });
+    command->callback([options] { RunSearch(*options); });
 }
 
 }  // namespace vrt::cli

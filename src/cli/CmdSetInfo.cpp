@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 
+#include "cli/CliSupport.h"
+#include "cli/Commands.h"
 #include "cli/RadioLink.h"
 #include "model/ModelBand.h"
 #include "model/NewConfig.h"
@@ -38,16 +40,16 @@ bool Typable(const std::string& text) {
     return true;
 }
 
-int RunSetInfo(const SetInfoOptions& options) {
+void RunSetInfo(const SetInfoOptions& options) {
     for (const auto* text : {&options.Serial, &options.Version, &options.ModelCode, &options.Band})
-        if (*text && !Typable(**text)) return Fail("only ASCII characters can be written: '" + **text + "'");
+        if (*text && !Typable(**text)) Fail("only ASCII characters can be written: '" + **text + "'");
 
     link::LinkRequest request;
     request.Operation = link::LinkOperation::ReadInfo;
     request.Port = ChosenPort(options.Link);
     request.SearchPorts = SearchPortsFor(request.Port.ComPort);
     const LinkResult read = RunLink(request, options.Link);
-    if (!read.Ok) return Fail(read.Error);
+    if (!read.Ok) Fail(read.Error);
 
     link::RadioInfo info = read.Info;
     if (options.ModelCode) info.RadioModel.SetWithNul(*options.ModelCode);
@@ -60,14 +62,13 @@ int RunSetInfo(const SetInfoOptions& options) {
     request.Port = read.Port;
     request.Info = info;
     const LinkResult written = RunLink(request, options.Link);
-    if (!written.Ok) return Fail(written.Error);
+    if (!written.Ok) Fail(written.Error);
     std::printf("%s\n", texts::serial::InfoWritten.En);
-    return 0;
 }
 
 }  // namespace
 
-void AddSetInfoCommand(CLI::App& app, int& exitCode) {
+void AddSetInfoCommand(CLI::App& app) {
     auto options = std::make_shared<SetInfoOptions>();
     auto* command = app.add_subcommand("set-info", "change the radio's information record (read, change, write)");
     AddLinkOptions(*command, options->Link, true, false);
@@ -76,7 +77,7 @@ void AddSetInfoCommand(CLI::App& app, int& exitCode) {
     command->add_option("--model-code", options->ModelCode, "model code: 802, 806, 807, 902, 906, 907");
     command->add_option("--band", options->Band, "frequency entry of the model code, e.g. \"450 - 490 MHz(R)\"");
     command->add_flag("--time-sync", options->TimeSync, "serial number := today's date (YYYYMMDD)");
-    command->callback([options, &exitCode] { exitCode = RunSetInfo(*options); });
+    command->callback([options] { RunSetInfo(*options); });
 }
 
 }  // namespace vrt::cli

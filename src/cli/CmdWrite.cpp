@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "cli/CliSupport.h"
+#include "cli/Commands.h"
 #include "cli/RadioLink.h"
 #include "model/ConfigFile.h"
 #include "model/ImageCodec.h"
@@ -53,21 +55,18 @@ LinkResult ReadImage(link::PortSettings port, const LinkOptions& options) {
     return RunLink(request, options);
 }
 
-int RunWrite(const WriteOptions& options) {
+void RunWrite(const WriteOptions& options) {
     Document doc;
     if (const Status loaded = LoadConfigFile(doc, options.Input); !loaded)
-        return Fail(std::string(texts::msg::FileError.En) + " " + loaded.Message());
+        Fail(std::string(texts::msg::FileError.En) + " " + loaded.Message());
     ClearImage(doc.RadioImage);
-    if (const Status packed = PackImage(doc); !packed) return Fail(packed.Message());
+    if (const Status packed = PackImage(doc); !packed) Fail(packed.Message());
 
     link::PortSettings port = ChosenPort(options.Link);
     if (!options.BackupPath.empty()) {
         const LinkResult backup = ReadImage(port, options.Link);
-        if (!backup.Ok) return Fail(backup.Error);
-        std::string error;
-        if (!WriteFileAtomically(options.BackupPath, reinterpret_cast<const char*>(backup.Image.data()),
-                                 backup.Image.size(), error))
-            return Fail(error);
+        if (!backup.Ok) Fail(backup.Error);
+        Check(WriteFileAtomically(options.BackupPath, {backup.Image.begin(), backup.Image.end()}));
         std::fprintf(stderr, "%s\n",
                      QString::fromUtf8(st::BackupSaved.En).arg(QString::fromStdString(options.BackupPath))
                          .toUtf8()
@@ -83,27 +82,26 @@ int RunWrite(const WriteOptions& options) {
     request.ModelType = doc.ModelNo;
     request.BandCode = BandCodeOf(doc.BandText, doc.ModelNo);
     const LinkResult written = RunLink(request, options.Link);
-    if (!written.Ok) return Fail(written.Error);
+    if (!written.Ok) Fail(written.Error);
     std::printf("%s\n", texts::msg::Done.In(English, 1));
 
     if (options.Verify) {
         const LinkResult back = ReadImage(written.Port, options.Link);
-        if (!back.Ok) return Fail(back.Error);
+        if (!back.Ok) Fail(back.Error);
         int count = 0;
         const std::string addresses = DifferingAddresses(doc.RadioImage, back.Image, count);
         if (count > 0)
-            return Fail(QString::fromUtf8(st::VerifyMismatch.En)
+            Fail(QString::fromUtf8(st::VerifyMismatch.En)
                             .arg(count)
                             .arg(QString::fromStdString(addresses))
                             .toStdString());
         std::printf("%s\n", st::VerifyPassed.En);
     }
-    return 0;
 }
 
 }  // namespace
 
-void AddWriteCommand(CLI::App& app, int& exitCode) {
+void AddWriteCommand(CLI::App& app) {
     auto options = std::make_shared<WriteOptions>();
     auto* command = app.add_subcommand("write", "write a data file into a radio");
     command->add_option("input", options->Input, "data file (.dat) to write")->required()->check(CLI::ExistingFile);
@@ -114,7 +112,7 @@ void AddWriteCommand(CLI::App& app, int& exitCode) {
     command->add_option("--backup", options->BackupPath,
                         "first read the radio's whole memory and save it to FILE.img");
     command->add_flag("--verify", options->Verify, "read the radio back after the write and compare");
-    command->callback([options, &exitCode] { exitCode = RunWrite(*options); });
+    command->callback([options] { RunWrite(*options); });
 }
 
 }  // namespace vrt::cli

@@ -8,5 +8,11 @@ namespace vrt::cli {
 void AddNewCommand(CLI::App& app);
 void AddPackCommand(CLI::App& app);
 void AddUnpackCommand(CLI::App& app);
+void AddPortsCommand(CLI::App& app);
+void AddReadCommand(CLI::App& app);
+void AddWriteCommand(CLI::App& app);
+void AddInfoCommand(CLI::App& app);
+void AddSetInfoCommand(CLI::App& app);
+void AddSearchCommand(CLI::App& app);
 
 }  // namespace vrt::cli

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QSaveFile>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -52,11 +51,6 @@ void EnsureApplication() {
     static char* argv[] = {name, nullptr};
     static QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vrt5810"));
-}
-
-int Fail(const std::string& line) {
-    std::fprintf(stderr, "vrt5810-cli: %s\n", line.c_str());
-    return 1;
 }
 
 void AddLinkOptions(CLI::App& command, LinkOptions& options, bool portRequired, bool line) {
@@ -228,16 +222,6 @@ LinkResult RunLink(const link::LinkRequest& request, const LinkOptions& options)
     }
     result.Error = line.toStdString();
     return result;
-}
-
-bool WriteFileAtomically(const std::string& path, const char* data, std::size_t size, std::string& error) {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly) || file.write(data, static_cast<qint64>(size)) != qint64(size) ||
-        !file.commit()) {
-        error = Tr(st::CannotWriteFile).arg(QString::fromStdString(path), file.errorString()).toStdString();
-        return false;
-    }
-    return true;
 }
 
 }  // namespace vrt::cli

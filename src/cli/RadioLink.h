@@ -26,9 +26,6 @@ struct LinkOptions {
 // the settings file is the desktop program's, when there is none yet.
 void EnsureApplication();
 
-// Prints "vrt5810-cli: <line>" on stderr and returns 1.
-int Fail(const std::string& line);
-
 // --port (required or not), --trace, --retries; with line, also
 // --handshaking and --stop-bits.
 void AddLinkOptions(CLI::App& command, LinkOptions& options, bool portRequired, bool line);
@@ -51,8 +48,5 @@ struct LinkResult {
 // Runs one session to its end in a Qt event loop (a QCoreApplication is
 // made when there is none). Progress goes to stderr when it is a terminal.
 LinkResult RunLink(const link::LinkRequest& request, const LinkOptions& options);
-
-// Writes a file of bytes beside the target and renames it over it.
-bool WriteFileAtomically(const std::string& path, const char* data, std::size_t size, std::string& error);
 
 }  // namespace vrt::cli

@@ -12,6 +12,12 @@ int main(int argc, char** argv) {
     vrt::cli::AddNewCommand(app);
     vrt::cli::AddPackCommand(app);
     vrt::cli::AddUnpackCommand(app);
+    vrt::cli::AddPortsCommand(app);
+    vrt::cli::AddReadCommand(app);
+    vrt::cli::AddWriteCommand(app);
+    vrt::cli::AddInfoCommand(app);
+    vrt::cli::AddSetInfoCommand(app);
+    vrt::cli::AddSearchCommand(app);
 
     try {
         app.parse(argc, argv);
