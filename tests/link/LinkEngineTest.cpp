@@ -388,6 +388,28 @@ TEST_F(LinkTest, SilentEntryCommandsAreRetriedThenSearched) {
     }
 }
 
+TEST_F(LinkTest, RetryAfterAMissingIdentityReadsFromTheFirstBlockAgain) {
+    // The radio drops off after acknowledging the entry command and is back
+    // by the time the user answers Retry.
+    bool droppedOff = false;
+    Bench.OnAction = [&](const LinkAction& a) {
+        if (auto* s = std::get_if<SendFrame>(&a); s && s->Bytes.size() == 7 && !droppedOff) {
+            Bench.Ports["ttyUSB0"] = nullptr;  // the acknowledge is already on its way
+            droppedOff = true;
+        }
+        if (auto* ask = std::get_if<Ask>(&a); ask && ask->Kind == AskKind::AskRetry)
+            Bench.Ports["ttyUSB0"] = &Radio;
+    };
+    Bench.Answers = {true, true};
+    Bench.Run(Request(LinkOperation::ReadConfig));
+    ASSERT_TRUE(Bench.Result);
+    EXPECT_TRUE(Bench.Result->Ok);
+    EXPECT_EQ(Bench.AskKinds(), (std::vector<AskKind>{AskKind::ConfirmRead, AskKind::AskRetry}));
+    EXPECT_EQ(Bench.Engine.Image(), ImageOf(Radio.MemoryBytes()));
+    EXPECT_EQ(LoggedBlocks(Radio, 'R').front(), (std::pair<int, int>{0, 64}));
+    EXPECT_EQ(Bench.Percents().front(), 0);
+}
+
 TEST_F(LinkTest, WriteAsksForTheIdentityTwiceThenSearches) {
     Radio.Faults.SilentAfter = 1;  // the entry command is answered, nothing after it
     Bench.Answers = {true, false};
