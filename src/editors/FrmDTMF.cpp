@@ -7,12 +7,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <tuple>
 
 #include "editors/EditorConventions.h"
+#include "editors/EditorParts.h"
+#include "editors/EditorWidgets.h"
 #include "editors/FlexGrid.h"
 #include "texts/DtmfTexts.h"
 #include "texts/MsgTexts.h"
@@ -30,8 +32,12 @@ constexpr int ControlLeft = 230;  // the lists and boxes; their labels end here
 constexpr int ControlWidth = 160;
 constexpr int ControlHeight = 24;
 
-QString Qs(const char* utf8) { return QString::fromUtf8(utf8); }
-QString Latin(std::string_view s) { return QString::fromLatin1(s.data(), static_cast<int>(s.size())); }
+QString Qs(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+QString Latin(std::string_view s) {
+    return QString::fromLatin1(s.data(), static_cast<int>(s.size()));
+}
 
 // Right edge of the label against its control (no gap in this window),
 // vertically centred on it.
@@ -75,12 +81,7 @@ FrmDTMF::FrmDTMF(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) 
     connect(Check2, &QCheckBox::clicked, this, &FrmDTMF::Check2_Click);
     connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this, &FrmDTMF::OpenEditBox);
     connect(MSFlexGrid1, &QTableWidget::cellClicked, this, &FrmDTMF::MSFlexGrid1_Click);
-    connect(CommandClose, &QPushButton::clicked, this, [this] {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->close();
-        else
-            close();
-    });
+    connect(CommandClose, &QPushButton::clicked, this, [this] { CloseEditor(this); });
 }
 
 FrmDTMF::~FrmDTMF() {
@@ -111,10 +112,7 @@ void FrmDTMF::BuildControls() {
         auto* box = new QLineEdit(page);
         box->setObjectName(name);
         box->setGeometry(x, y, ControlWidth, ControlHeight);
-        box->setMaxLength(maxLength);
-        box->setAcceptDrops(false);
-        box->setAttribute(Qt::WA_InputMethodEnabled, false);
-        box->installEventFilter(this);
+        SetUpEditorBox(box, maxLength, this);
         return box;
     };
 
@@ -161,17 +159,13 @@ void FrmDTMF::BuildControls() {
     Text3 = makeBox(autodial, QStringLiteral("Text3"), 0, 0, 16);
     SSTab1->addTab(autodial, QString());
 
-    CommandClose = new QPushButton(this);
-    CommandClose->setObjectName(QStringLiteral("CommandClose"));
-    CommandClose->setGeometry(FormWidth - 200, FormHeight - 42, 90, 30);
-    CommandHelp = new QPushButton(this);
-    CommandHelp->setObjectName(QStringLiteral("CommandHelp"));
-    CommandHelp->setGeometry(FormWidth - 100, FormHeight - 42, 90, 30);
+    std::tie(CommandClose, CommandHelp) = AddCloseHelpButtons(this, FormWidth - 10, FormHeight - 42);
 }
 
 void FrmDTMF::FillLists() {
     // Entries fixed in the window, then the numbers of the first digit delay.
-    Combo1[0]->addItems({QStringLiteral("6"), QStringLiteral("8"), QStringLiteral("10"), QStringLiteral("15")});
+    Combo1[0]->addItems(
+        {QStringLiteral("6"), QStringLiteral("8"), QStringLiteral("10"), QStringLiteral("15")});
     for (int i : {1, 3})
         Combo1[i]->addItems(
             {QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("500"), QStringLiteral("1000")});
@@ -265,12 +259,23 @@ void FrmDTMF::Combo1_Click(int index) {
     const int pos = Combo1[index]->currentIndex();
     if (pos < 0) return;
     switch (index) {
-        case 0: d.Speed = static_cast<Integer>(pos); break;
-        case 1: d.FirstDigitTime = static_cast<Integer>(pos); break;
-        case 2: d.FirstDigitDelay = static_cast<Integer>(Combo1[2]->currentText().toInt() / 10); break;
-        case 3: d.StarHashTone = static_cast<Integer>(pos); break;
-        case 4: d.DCodeAssignment = static_cast<Integer>(pos); break;
-        default: break;
+        case 0:
+            d.Speed = static_cast<Integer>(pos);
+            break;
+        case 1:
+            d.FirstDigitTime = static_cast<Integer>(pos);
+            break;
+        case 2:
+            d.FirstDigitDelay = static_cast<Integer>(Combo1[2]->currentText().toInt() / 10);
+            break;
+        case 3:
+            d.StarHashTone = static_cast<Integer>(pos);
+            break;
+        case 4:
+            d.DCodeAssignment = static_cast<Integer>(pos);
+            break;
+        default:
+            break;
     }
 }
 
@@ -281,23 +286,36 @@ void FrmDTMF::Combo2_Click(int index) {
     switch (index) {
         case 0: {
             const QString shown = Combo2[0]->currentText();
-            d.GroupCode = shown == Qs(ctx_.Txt(tx::OffWord)) ? 0 : static_cast<Integer>(shown.at(0).unicode());
+            d.GroupCode =
+                shown == Qs(ctx_.Txt(tx::OffWord)) ? 0 : static_cast<Integer>(shown.at(0).unicode());
             break;
         }
-        case 1: d.AutoResetTimer = static_cast<Integer>(pos); break;
-        case 2: d.CallAlert = static_cast<Integer>(pos); break;
-        case 3: d.Transpond = static_cast<Integer>(pos); break;
-        default: break;
+        case 1:
+            d.AutoResetTimer = static_cast<Integer>(pos);
+            break;
+        case 2:
+            d.CallAlert = static_cast<Integer>(pos);
+            break;
+        case 3:
+            d.Transpond = static_cast<Integer>(pos);
+            break;
+        default:
+            break;
     }
 }
 
 void FrmDTMF::Combo3_Click() {
-    if (Combo3->currentIndex() >= 0) ctx_.Doc.WorkRecord.Dtmf.StunType = static_cast<Integer>(Combo3->currentIndex());
+    if (Combo3->currentIndex() >= 0)
+        ctx_.Doc.WorkRecord.Dtmf.StunType = static_cast<Integer>(Combo3->currentIndex());
 }
 
-void FrmDTMF::Check1_Click() { ctx_.Doc.WorkRecord.Dtmf.SideTone = Check1->isChecked() ? 1 : 0; }
+void FrmDTMF::Check1_Click() {
+    ctx_.Doc.WorkRecord.Dtmf.SideTone = Check1->isChecked() ? 1 : 0;
+}
 
-void FrmDTMF::Check2_Click() { ctx_.Doc.WorkRecord.Dtmf.ClearToTranspond = Check2->isChecked() ? 1 : 0; }
+void FrmDTMF::Check2_Click() {
+    ctx_.Doc.WorkRecord.Dtmf.ClearToTranspond = Check2->isChecked() ? 1 : 0;
+}
 
 void FrmDTMF::Text1_Check() {
     if (checkingId_) return;
@@ -316,7 +334,9 @@ void FrmDTMF::Text1_Check() {
     ctx_.Doc.WorkRecord.Dtmf.IdCode = FixedText<10>::Of(Text1->text().left(10).toLatin1().toStdString());
 }
 
-void FrmDTMF::Text2_Store() { ctx_.Doc.WorkRecord.Dtmf.StunCode = CodeText<10>(Text2->text().left(10)); }
+void FrmDTMF::Text2_Store() {
+    ctx_.Doc.WorkRecord.Dtmf.StunCode = CodeText<10>(Text2->text().left(10));
+}
 
 void FrmDTMF::StoreAutodial() {
     if (editRow_ < 1) return;  // the edit box was never opened
@@ -347,12 +367,7 @@ void FrmDTMF::OpenEditBox() {
     const int row = MSFlexGrid1->currentRow();
     if (row < 1) return;
     editRow_ = row;
-    const QRect cell = CellRectInParent(MSFlexGrid1, row, 1);
-    Text3->setText(CellText(MSFlexGrid1, row, 1));
-    Text3->setGeometry(cell.x(), cell.y(), cell.width() - TwipsToPixels(50), cell.height());
-    Text3->show();
-    Text3->raise();
-    Text3->setFocus();
+    OpenBoxOverCell(Text3, MSFlexGrid1, row, 1, TwipsToPixels(50));
 }
 
 void FrmDTMF::MSFlexGrid1_Click() {
@@ -365,26 +380,23 @@ void FrmDTMF::MSFlexGrid1_Click() {
 }
 
 bool FrmDTMF::FilterKey(QLineEdit* box, QKeyEvent* key) {
-    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
-    if (IsClipboardKey(key)) return true;
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        focusNextChild();
-        return true;
+    const BoxKey k = ClassifyBoxKey(key);
+    switch (k.What) {
+        case BoxKey::Pass:
+        case BoxKey::Control:
+            return false;
+        case BoxKey::Discard:
+            return true;
+        case BoxKey::Enter:
+            focusNextChild();
+            return true;  // Enter moves on like Tab
+        case BoxKey::Printable:
+            break;
     }
-    const QString text = key->text();
-    if (text.isEmpty()) return false;  // a key without a character: cursor, Delete
-    if (text.size() != 1) return true;
-    const char16_t code = text.at(0).unicode();
-    if (code > 127) return true;
-    if (code < 32 || code == 127) return false;
-    const char c = static_cast<char>(code);
-    const char out = box == Text1 ? (c >= '0' && c <= '9' ? c : 0) : FilterDtmfCodeChar(c);
-    if (out == 0) return true;
-    if (out != c) {
-        box->insert(QString(QChar(out)));
-        return true;
-    }
-    return false;
+    // The ID code takes digits, the other boxes DTMF characters.
+    const char out =
+        box == Text1 ? (k.Char >= '0' && k.Char <= '9' ? k.Char : 0) : FilterDtmfCodeChar(k.Char);
+    return EnterInstead(box, k.Char, out);
 }
 
 bool FrmDTMF::eventFilter(QObject* watched, QEvent* event) {

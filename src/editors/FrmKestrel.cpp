@@ -6,14 +6,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStringList>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <algorithm>
+#include <tuple>
 
 #include "editors/EditorConventions.h"
+#include "editors/EditorParts.h"
+#include "editors/EditorWidgets.h"
 #include "editors/FlexGrid.h"
 #include "texts/FleetTexts.h"
 
@@ -38,7 +40,9 @@ constexpr Integer NoFleet = 255;
 
 const QString Blank = QStringLiteral(" ");
 
-QString Qs(const char* utf8) { return QString::fromUtf8(utf8); }
+QString Qs(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
 
 QStringList Numbers(int from, int to) {
     QStringList list;
@@ -71,15 +75,12 @@ FrmKestrel::FrmKestrel(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_
     connect(Check1, &QCheckBox::clicked, this, &FrmKestrel::Check1_Click);
     connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this, &FrmKestrel::OpenEditBox);
     connect(MSFlexGrid1, &QTableWidget::cellClicked, this, &FrmKestrel::OpenEditBox);
-    connect(CommandClose, &QPushButton::clicked, this, [this] {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->close();
-        else
-            close();
-    });
+    connect(CommandClose, &QPushButton::clicked, this, [this] { CloseEditor(this); });
 }
 
-FrmKestrel::~FrmKestrel() { UnhookTextMenu(Text1); }
+FrmKestrel::~FrmKestrel() {
+    UnhookTextMenu(Text1);
+}
 
 void FrmKestrel::BuildControls() {
     resize(FormWidth, FormHeight);
@@ -109,18 +110,10 @@ void FrmKestrel::BuildControls() {
     SetUpFlexGrid(MSFlexGrid1, FleetRows, 3);
     Text1 = new QLineEdit(fleetPage);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setMaxLength(4);
-    Text1->setAcceptDrops(false);
-    Text1->setAttribute(Qt::WA_InputMethodEnabled, false);
-    Text1->installEventFilter(this);
+    SetUpEditorBox(Text1, 4, this);
     SSTab1->addTab(fleetPage, QString());
 
-    CommandClose = new QPushButton(this);
-    CommandClose->setObjectName(QStringLiteral("CommandClose"));
-    CommandClose->setGeometry(FormWidth - 200, FormHeight - 42, 90, 30);
-    CommandHelp = new QPushButton(this);
-    CommandHelp->setObjectName(QStringLiteral("CommandHelp"));
-    CommandHelp->setGeometry(FormWidth - 100, FormHeight - 42, 90, 30);
+    std::tie(CommandClose, CommandHelp) = AddCloseHelpButtons(this, FormWidth - 10, FormHeight - 42);
 }
 
 void FrmKestrel::FillLists() {
@@ -161,13 +154,17 @@ void FrmKestrel::ApplyCaptions() {
     SetCloseHelpCaptions(this, t);
 }
 
-bool FrmKestrel::HasBlank(const QComboBox* combo) { return combo->count() > 0 && combo->itemText(0) == Blank; }
+bool FrmKestrel::HasBlank(const QComboBox* combo) {
+    return combo->count() > 0 && combo->itemText(0) == Blank;
+}
 
 void FrmKestrel::RemoveBlank(QComboBox* combo) {
     if (HasBlank(combo)) combo->removeItem(0);
 }
 
-QString FrmKestrel::AllWord() const { return Qs(ctx_.Txt(tx::AllWord)); }
+QString FrmKestrel::AllWord() const {
+    return Qs(ctx_.Txt(tx::AllWord));
+}
 
 void FrmKestrel::ShowRecord() {
     const ConfigRecord& rec = ctx_.Doc.WorkRecord;
@@ -193,7 +190,7 @@ void FrmKestrel::ShowRecord() {
     for (int i = 0; i < count; ++i) {
         const FleetEntry& e = rec.Fleets[i];
         if (e.No < 1 || e.No >= FleetRows) continue;
-        const QString fleet = e.Fleet == 0 ? AllWord()
+        const QString fleet = e.Fleet == 0         ? AllWord()
                               : e.Fleet == NoFleet ? QString()
                                                    : QString::number(e.Fleet + FleetOffset);
         const QString id = e.Id == 0 ? AllWord() : QString::number(e.Id + IdOffset);
@@ -207,12 +204,23 @@ void FrmKestrel::Combo1_Click(int index) {
     const int pos = Combo1[index]->currentIndex();
     if (pos < 0) return;
     switch (index) {
-        case 0: FleetChosen(); break;
-        case 1: IdChosen(); break;
-        case 2: k.BaudRate = static_cast<Integer>(pos); break;
-        case 3: k.DataTxModDelay = pos; break;
-        case 4: k.MessageModeTimer = pos; break;
-        default: break;
+        case 0:
+            FleetChosen();
+            break;
+        case 1:
+            IdChosen();
+            break;
+        case 2:
+            k.BaudRate = static_cast<Integer>(pos);
+            break;
+        case 3:
+            k.DataTxModDelay = pos;
+            break;
+        case 4:
+            k.MessageModeTimer = pos;
+            break;
+        default:
+            break;
     }
 }
 
@@ -254,7 +262,9 @@ void FrmKestrel::IdChosen() {
     k.Id = id->currentText().toInt() - IdOffset;
 }
 
-void FrmKestrel::Check1_Click() { ctx_.Doc.WorkRecord.Kestrel.PttIdSideTone = Check1->isChecked() ? 1 : 0; }
+void FrmKestrel::Check1_Click() {
+    ctx_.Doc.WorkRecord.Kestrel.PttIdSideTone = Check1->isChecked() ? 1 : 0;
+}
 
 void FrmKestrel::StoreCell() {
     if (editRow_ < 1) return;  // the edit box was never opened
@@ -316,31 +326,27 @@ void FrmKestrel::OpenEditBox() {
     editRow_ = row;
     editCol_ = col;
     openedText_ = CellText(MSFlexGrid1, row, col);
-    Text1->setText(openedText_);
-    Text1->setGeometry(CellRectInParent(MSFlexGrid1, row, col));
-    Text1->show();
-    Text1->raise();
-    Text1->setFocus();
-    if (!Text1->text().isEmpty()) Text1->selectAll();
+    OpenBoxOverCell(Text1, MSFlexGrid1, row, col);
 }
 
 bool FrmKestrel::FilterKey(QKeyEvent* key) {
-    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
-    if (IsClipboardKey(key)) return true;
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        focusNextChild();
-        return true;
+    const BoxKey k = ClassifyBoxKey(key);
+    switch (k.What) {
+        case BoxKey::Pass:
+            return false;
+        case BoxKey::Discard:
+            return true;
+        case BoxKey::Enter:
+            focusNextChild();
+            return true;  // Enter moves on like Tab
+        case BoxKey::Control:
+        case BoxKey::Printable:
+            break;
     }
-    const QString typed = key->text();
-    if (typed.isEmpty()) return false;  // cursor keys, Delete: no character
-    if (typed.size() != 1) return true;
-    const char16_t code = typed.at(0).unicode();
-    if (code > 127) return true;
-    const bool printable = code >= 32 && code != 127;
-    QChar c(code);
-    if (printable) {
-        if (c == u'a') c = u'A';
-        if (!c.isDigit() && c != u'A') return true;
+    char c = k.Char;
+    if (k.What == BoxKey::Printable) {
+        if (c == 'a') c = 'A';
+        if (!(c >= '0' && c <= '9') && c != 'A') return true;
     }
 
     const QString text = Text1->text();
@@ -349,26 +355,26 @@ bool FrmKestrel::FilterKey(QKeyEvent* key) {
         // "All" is replaced as a whole or not at all.
         if (!allSelected) return true;
     } else if (!text.isEmpty()) {
-        if (c == u'A' && !allSelected) return true;
+        if (c == 'A' && !allSelected) return true;
         const int limit = editCol_ == FleetCol ? 3 : 4;
         if (text.size() - Text1->selectedText().size() >= limit) return true;
     }
-    if (c.unicode() != code) {
-        Text1->insert(QString(c));
-        return true;
-    }
-    return false;
+    return EnterInstead(Text1, k.Char, c);
 }
 
 bool FrmKestrel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Text1) {
         switch (event->type()) {
-            case QEvent::KeyPress: return FilterKey(static_cast<QKeyEvent*>(event));
-            case QEvent::FocusOut: StoreCell(); break;
-            case QEvent::FocusIn:
-                if (!Text1->text().isEmpty()) QMetaObject::invokeMethod(Text1, &QLineEdit::selectAll, Qt::QueuedConnection);
+            case QEvent::KeyPress:
+                return FilterKey(static_cast<QKeyEvent*>(event));
+            case QEvent::FocusOut:
+                StoreCell();
                 break;
-            default: break;
+            case QEvent::FocusIn:
+                SelectAllAfterFocus(Text1);
+                break;
+            default:
+                break;
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -3,12 +3,14 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
 #include <algorithm>
+#include <tuple>
 
 #include "editors/EditorConventions.h"
+#include "editors/EditorParts.h"
+#include "editors/EditorWidgets.h"
 #include "editors/FlexGrid.h"
 #include "model/FreqCodec.h"
 #include "model/ModelBand.h"
@@ -25,8 +27,12 @@ constexpr int GridLeft = 10;
 constexpr int GridWidth = 340;
 constexpr int Col0Width = 80;
 
-QString Qs(const char* utf8) { return QString::fromUtf8(utf8); }
-QString Latin(std::string_view s) { return QString::fromLatin1(s.data(), static_cast<int>(s.size())); }
+QString Qs(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+QString Latin(std::string_view s) {
+    return QString::fromLatin1(s.data(), static_cast<int>(s.size()));
+}
 
 }  // namespace
 
@@ -40,15 +46,12 @@ FrmTestFre::FrmTestFre(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_
 
     connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this, &FrmTestFre::OpenEditBox);
     connect(MSFlexGrid1, &QTableWidget::cellClicked, this, &FrmTestFre::MSFlexGrid1_Click);
-    connect(CommandClose, &QPushButton::clicked, this, [this] {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->close();
-        else
-            close();
-    });
+    connect(CommandClose, &QPushButton::clicked, this, [this] { CloseEditor(this); });
 }
 
-FrmTestFre::~FrmTestFre() { UnhookTextMenu(Text1); }
+FrmTestFre::~FrmTestFre() {
+    UnhookTextMenu(Text1);
+}
 
 void FrmTestFre::BuildControls() {
     MSFlexGrid1 = new QTableWidget(this);
@@ -64,19 +67,11 @@ void FrmTestFre::BuildControls() {
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setMaxLength(9);  // "000.00000"
-    Text1->setAcceptDrops(false);
-    Text1->setAttribute(Qt::WA_InputMethodEnabled, false);
-    Text1->installEventFilter(this);
+    SetUpEditorBox(Text1, 9, this);  // "000.00000"
     Text1->hide();
 
     const int buttonsTop = MSFlexGrid1->geometry().bottom() + 12;
-    CommandClose = new QPushButton(this);
-    CommandClose->setObjectName(QStringLiteral("CommandClose"));
-    CommandClose->setGeometry(GridLeft + GridWidth - 190, buttonsTop, 90, 30);
-    CommandHelp = new QPushButton(this);
-    CommandHelp->setObjectName(QStringLiteral("CommandHelp"));
-    CommandHelp->setGeometry(GridLeft + GridWidth - 90, buttonsTop, 90, 30);
+    std::tie(CommandClose, CommandHelp) = AddCloseHelpButtons(this, GridLeft + GridWidth, buttonsTop);
     resize(GridLeft * 2 + GridWidth, buttonsTop + 30 + 12);
 }
 
@@ -116,10 +111,11 @@ void FrmTestFre::StoreCell() {
     const int row = editRow_;
     const int otherCol = editCol_ == RxCol ? TxCol : RxCol;
     if (!text.isEmpty()) {
-        const NormalizedFreq freq = NormalizeFreqInput(text.toLatin1().toStdString(), doc.BandLow, doc.BandHigh);
+        const NormalizedFreq freq =
+            NormalizeFreqInput(text.toLatin1().toStdString(), doc.BandLow, doc.BandHigh);
         if (freq.OutOfRange)
-            ctx_.Dlg.Message(this, Qs(ctx_.Txt(texts::msg::FreqOutOfRange)), DlgIcon::Exclamation, DlgButtons::Ok,
-                             QString::fromLatin1(texts::msg::AppTitle));
+            ctx_.Dlg.Message(this, Qs(ctx_.Txt(texts::msg::FreqOutOfRange)), DlgIcon::Exclamation,
+                             DlgButtons::Ok, QString::fromLatin1(texts::msg::AppTitle));
         const QString shown = Latin(freq.Text);
         SetCellText(MSFlexGrid1, row, editCol_, shown);
         // One frequency of a test channel gives both.
@@ -165,12 +161,7 @@ void FrmTestFre::OpenEditBox() {
     editRow_ = row;
     editCol_ = col;
     openedText_ = CellText(MSFlexGrid1, row, col);
-    Text1->setGeometry(CellRectInParent(MSFlexGrid1, row, col));
-    Text1->show();
-    Text1->raise();
-    Text1->setText(openedText_);
-    Text1->setFocus();
-    if (!Text1->text().isEmpty()) Text1->selectAll();
+    OpenBoxOverCell(Text1, MSFlexGrid1, row, col);
 }
 
 void FrmTestFre::MSFlexGrid1_Click() {
@@ -193,35 +184,40 @@ void FrmTestFre::GridNextCol() {
 }
 
 bool FrmTestFre::FilterKey(QKeyEvent* key) {
-    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        const int col = MSFlexGrid1->currentColumn();
-        if (col == RxCol && Text1->text().isEmpty())
-            GridNextLine();  // a row without a receive frequency is passed over
-        else if (col == RxCol || col == TxCol)
-            GridNextCol();
-        return true;
+    const BoxKey k = ClassifyBoxKey(key);
+    switch (k.What) {
+        case BoxKey::Pass:
+        case BoxKey::Control:
+            return false;
+        case BoxKey::Discard:
+            return true;
+        case BoxKey::Enter: {
+            const int col = MSFlexGrid1->currentColumn();
+            if (col == RxCol && Text1->text().isEmpty())
+                GridNextLine();  // a row without a receive frequency is passed over
+            else if (col == RxCol || col == TxCol)
+                GridNextCol();
+            return true;
+        }
+        case BoxKey::Printable:
+            break;
     }
-    if (IsClipboardKey(key)) return true;
-    const QString typed = key->text();
-    if (typed.isEmpty()) return false;  // cursor keys, Delete: no character
-    if (typed.size() != 1) return true;
-    const char16_t code = typed.at(0).unicode();
-    if (code > 127) return true;
-    if (code < 32 || code == 127) return false;
-    return !((code >= u'0' && code <= u'9') || code == u'.');
+    return !((k.Char >= '0' && k.Char <= '9') || k.Char == '.');
 }
 
 bool FrmTestFre::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Text1) {
         switch (event->type()) {
-            case QEvent::KeyPress: return FilterKey(static_cast<QKeyEvent*>(event));
-            case QEvent::FocusOut: StoreCell(); break;
-            case QEvent::FocusIn:
-                if (!Text1->text().isEmpty())
-                    QMetaObject::invokeMethod(Text1, &QLineEdit::selectAll, Qt::QueuedConnection);
+            case QEvent::KeyPress:
+                return FilterKey(static_cast<QKeyEvent*>(event));
+            case QEvent::FocusOut:
+                StoreCell();
                 break;
-            default: break;
+            case QEvent::FocusIn:
+                SelectAllAfterFocus(Text1);
+                break;
+            default:
+                break;
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -56,7 +56,7 @@ private:
     bool clickFlag_ = false;  // set on load: a click on the grid opens the box
     int editRow_ = 0;         // the cell the edit box edits; none until it first opens
     int editCol_ = 0;
-    QString openedText_;      // the cell's text when the box opened over it
+    QString openedText_;  // the cell's text when the box opened over it
 };
 
 }  // namespace vrt

@@ -20,7 +20,9 @@ protected:
     }
 };
 
-std::string Raw(std::string_view s) { return std::string(s); }
+std::string Raw(std::string_view s) {
+    return std::string(s);
+}
 
 TEST_F(FrmDTMFTest, NewConfigurationShowsDefaultsAndLabelsEndAtTheirControls) {
     for (int language : {English, Chinese}) {
@@ -33,8 +35,10 @@ TEST_F(FrmDTMFTest, NewConfigurationShowsDefaultsAndLabelsEndAtTheirControls) {
         EXPECT_EQ(Child<QComboBox>("Combo1_2")->currentText(), "100");
         EXPECT_EQ(Child<QComboBox>("Combo1_2")->count(), 19);
         EXPECT_EQ(Child<QComboBox>("Combo1_3")->currentText(), "0");
-        EXPECT_EQ(Child<QComboBox>("Combo1_4")->currentText(), en ? QString("D Code") : QString::fromUtf8("D 码"));
-        EXPECT_EQ(Child<QComboBox>("Combo1_4")->itemText(16), en ? QString("16s") : QString::fromUtf8("16秒"));
+        EXPECT_EQ(Child<QComboBox>("Combo1_4")->currentText(),
+                  en ? QString("D Code") : QString::fromUtf8("D 码"));
+        EXPECT_EQ(Child<QComboBox>("Combo1_4")->itemText(16),
+                  en ? QString("16s") : QString::fromUtf8("16秒"));
         EXPECT_TRUE(Child<QCheckBox>("Check1")->isChecked());
         EXPECT_EQ(Child<QLineEdit>("Text1")->text(), "000");
         EXPECT_EQ(Child<QComboBox>("Combo2_0")->currentText(), en ? QString("Off") : QString::fromUtf8("关"));
@@ -45,7 +49,8 @@ TEST_F(FrmDTMFTest, NewConfigurationShowsDefaultsAndLabelsEndAtTheirControls) {
         EXPECT_EQ(Child<QLineEdit>("Text2")->text(), "");
         EXPECT_EQ(Child<QComboBox>("Combo3")->currentText(),
                   en ? QString("TX Inhibit") : QString::fromUtf8("发射抑制"));
-        EXPECT_EQ(Child<QPushButton>("CommandClose")->text(), en ? QString("&Close") : QString::fromUtf8("关闭(&C)"));
+        EXPECT_EQ(Child<QPushButton>("CommandClose")->text(),
+                  en ? QString("&Close") : QString::fromUtf8("关闭(&C)"));
         for (int row = 1; row <= 8; ++row) {
             EXPECT_EQ(Cell(row, 0), QString::number(row));
             EXPECT_EQ(Cell(row, 1), "");
@@ -54,7 +59,8 @@ TEST_F(FrmDTMFTest, NewConfigurationShowsDefaultsAndLabelsEndAtTheirControls) {
         // No gap between a label and its control in this window.
         auto* label = Child<QLabel>("Label2_2");
         EXPECT_EQ(label->geometry().right() + 1, Child<QComboBox>("Combo2_1")->x());
-        EXPECT_EQ(label->text(), en ? QString("Auto Reset Timer[s]") : QString::fromUtf8("自动复位定时器[秒]"));
+        EXPECT_EQ(label->text(),
+                  en ? QString("Auto Reset Timer[s]") : QString::fromUtf8("自动复位定时器[秒]"));
         EXPECT_FALSE(Child<QLineEdit>("Text3")->isVisible());
     }
     EXPECT_EQ(Doc.WorkRecord, Doc.FileRecord) << "showing the record changes nothing";
@@ -132,7 +138,7 @@ TEST_F(FrmDTMFTest, AutodialEntriesKeepTheirCreationOrder) {
     QTest::keyClicks(box, "123*a");
     ClickCell(2, 1);
     QTest::keyClicks(box, "0123456789ABCD*#");  // a full code: no NUL
-    ClickCell(3, 1);                             // leaving an empty row creates nothing
+    ClickCell(3, 1);                            // leaving an empty row creates nothing
     ClickCell(4, 1);
 
     const ConfigRecord& rec = Doc.WorkRecord;

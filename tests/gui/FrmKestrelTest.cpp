@@ -150,19 +150,19 @@ TEST_F(FrmKestrelTest, EditBoxKeyRules) {
     ASSERT_TRUE(box->hasFocus());
     QTest::keyClicks(box, "1x2-3");
     EXPECT_EQ(box->text(), "123");
-    QTest::keyClicks(box, "4A");                // a full fleet box takes nothing more
-    QTest::keyClick(box, Qt::Key_Backspace);    // not even Backspace
+    QTest::keyClicks(box, "4A");              // a full fleet box takes nothing more
+    QTest::keyClick(box, Qt::Key_Backspace);  // not even Backspace
     EXPECT_EQ(box->text(), "123");
-    QTest::keyClick(box, Qt::Key_Home);         // Delete corrects it
+    QTest::keyClick(box, Qt::Key_Home);  // Delete corrects it
     QTest::keyClick(box, Qt::Key_Delete);
     EXPECT_EQ(box->text(), "23");
-    QTest::keyClick(box, Qt::Key_A);            // no "A" next to a number
+    QTest::keyClick(box, Qt::Key_A);  // no "A" next to a number
     EXPECT_EQ(box->text(), "23");
     box->selectAll();
-    QTest::keyClick(box, Qt::Key_A);            // but over the whole number
+    QTest::keyClick(box, Qt::Key_A);  // but over the whole number
     EXPECT_EQ(box->text(), "A");
     QTest::keyClick(box, Qt::Key_End);
-    QTest::keyClicks(box, "5");                 // "A" is replaced as a whole only
+    QTest::keyClicks(box, "5");  // "A" is replaced as a whole only
     QTest::keyClick(box, Qt::Key_Backspace);
     EXPECT_EQ(box->text(), "A");
     box->selectAll();
@@ -177,7 +177,7 @@ TEST_F(FrmKestrelTest, EditBoxKeyRules) {
     EXPECT_EQ(box->text(), "1234");
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(box->text(), "1234");
-    QTest::keyClick(box, Qt::Key_Return);       // Enter leaves the box and stores
+    QTest::keyClick(box, Qt::Key_Return);  // Enter leaves the box and stores
     EXPECT_FALSE(box->hasFocus());
     EXPECT_EQ(Doc.WorkRecord.Fleets[0].Fleet, 1);
     EXPECT_EQ(Doc.WorkRecord.Fleets[0].Id, 235);

@@ -29,7 +29,9 @@ protected:
     }
 };
 
-std::string Stored(const FixedText<8>& f) { return std::string(f.BeforeNul()); }
+std::string Stored(const FixedText<8>& f) {
+    return std::string(f.BeforeNul());
+}
 
 TEST_F(FrmTestFreTest, NewConfigurationShowsTheBandDefaults) {
     for (int language : {English, Chinese}) {
@@ -39,7 +41,8 @@ TEST_F(FrmTestFreTest, NewConfigurationShowsTheBandDefaults) {
         EXPECT_EQ(W->windowTitle(), en ? QString("Test Frequency") : QString::fromUtf8("测试频率"));
         EXPECT_EQ(Cell(0, 0), en ? QString("Chennal") : QString::fromUtf8("信道"));
         EXPECT_EQ(Cell(0, 2), en ? QString("TX[MHz]") : QString::fromUtf8("发射[MHz]"));
-        EXPECT_EQ(Child<QPushButton>("CommandHelp")->text(), en ? QString("&Help") : QString::fromUtf8("帮助(&H)"));
+        EXPECT_EQ(Child<QPushButton>("CommandHelp")->text(),
+                  en ? QString("&Help") : QString::fromUtf8("帮助(&H)"));
         const auto& defaults = DefaultTestFreqTable()[BandRowOf(Doc.BandText)];
         for (int row = 1; row <= 16; ++row) {
             EXPECT_EQ(Cell(row, 0), "");
@@ -64,12 +67,9 @@ TEST_F(FrmTestFreTest, TypedFrequenciesAreCheckedRoundedAndStored) {
         bool Warned;
     };
     const Case cases[] = {
-        {8, 1, "435.0125", "43501250", "43501250", false},
-        {9, 2, "430.1234", "43012000", "43012000", false},
-        {10, 1, "50", "40000000", "40000000", true},
-        {11, 1, "600", "47000000", "47000000", true},
-        {12, 1, "4.3.5", "40000000", "40000000", true},
-        {8, 2, "440", "43501250", "44000000", false},
+        {8, 1, "435.0125", "43501250", "43501250", false}, {9, 2, "430.1234", "43012000", "43012000", false},
+        {10, 1, "50", "40000000", "40000000", true},       {11, 1, "600", "47000000", "47000000", true},
+        {12, 1, "4.3.5", "40000000", "40000000", true},    {8, 2, "440", "43501250", "44000000", false},
     };
     Open();
     for (const Case& c : cases) {
@@ -135,7 +135,7 @@ TEST_F(FrmTestFreTest, EnterMovesThroughTheGrid) {
     QTest::keyClick(box, Qt::Key_Return);  // column 2: next row, column 1
     EXPECT_EQ(W->EditRow(), 9);
     EXPECT_EQ(W->EditCol(), 1);
-    QTest::keyClick(box, Qt::Key_Enter);   // empty receive cell: one row down
+    QTest::keyClick(box, Qt::Key_Enter);  // empty receive cell: one row down
     EXPECT_EQ(W->EditRow(), 10);
     EXPECT_EQ(W->EditCol(), 1);
 
@@ -150,7 +150,8 @@ TEST_F(FrmTestFreTest, FirstClickLeavesHeadingsAndRecord) {
     Open();
     ClickCell(1, 1);
     EXPECT_TRUE(Box()->isVisible());
-    EXPECT_EQ(Box()->geometry(), QRect(Grid()->visualItemRect(Grid()->item(1, 1))
+    EXPECT_EQ(Box()->geometry(), QRect(Grid()
+                                           ->visualItemRect(Grid()->item(1, 1))
                                            .translated(Grid()->pos() + Grid()->viewport()->pos())));
     EXPECT_EQ(Cell(0, 1), "RX[MHz]");
     ClickCell(2, 2);

@@ -15,19 +15,11 @@
 #include "editors/FrmKestrel.h"
 #include "editors/FrmTestFre.h"
 #include "model/NewConfig.h"
+#include "support/ScriptedDialogs.h"
 
 namespace {
 
 using namespace vrt;
-
-class SilentDialogs final : public Dialogs {
-public:
-    DlgAnswer Message(QWidget*, const QString&, DlgIcon, DlgButtons, const QString&) override {
-        return DlgAnswer::Ok;
-    }
-    QString OpenFileName(QWidget*, const QString&, const QString&) override { return {}; }
-    QString SaveFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-};
 
 void FillRecord(ConfigRecord& rec) {
     rec.Dtmf.GroupCode = '#';
@@ -57,7 +49,8 @@ void Activate(QWidget* w) {
 }
 
 void ClickCell(QTableWidget* grid, int row, int col) {
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, col)).center());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualItemRect(grid->item(row, col)).center());
 }
 
 }  // namespace
@@ -73,7 +66,7 @@ int main(int argc, char** argv) {
         FillRecord(doc.WorkRecord);
         Texts txt;
         txt.CurLanguage = lang;
-        SilentDialogs dlg;
+        test::ScriptedDialogs dlg;  // answers every message with OK
         AppContext ctx{doc, txt, dlg};
         const QString suffix = QStringLiteral("_%1.png").arg(QLatin1String(tag));
 
