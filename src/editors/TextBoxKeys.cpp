@@ -54,7 +54,9 @@ private:
             QCoreApplication::sendEvent(Box, &tab);
             return true;
         }
-        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+        // A box enters no text for a Control chord (its own shortcuts act);
+        // every other key with printable text goes through the filter.
+        if (key->modifiers() & Qt::ControlModifier) return false;
         const QString text = key->text();
         if (text.isEmpty() || !text.at(0).isPrint()) return false;
         QString entered;
