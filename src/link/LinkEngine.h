@@ -24,6 +24,12 @@
 //                ends with SavePortSettings and Finished ok, or Finished failed.
 // A read or write whose entry command goes unanswered twice searches the same
 // way and goes on with the setting found.
+//
+// The owner of the operation packs the image (WriteConfig) and takes the
+// information fields (WriteInfo) before Start, so a configuration that does
+// not pack is refused before the port is even opened; results go into the
+// document only after a successful Finished, so a failed read leaves it
+// untouched.
 #include <cstdint>
 #include <span>
 #include <string>
