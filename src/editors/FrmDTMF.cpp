@@ -39,19 +39,6 @@ QString Latin(std::string_view s) {
     return QString::fromLatin1(s.data(), static_cast<int>(s.size()));
 }
 
-// Right edge of the label against its control (no gap in this window),
-// vertically centred on it.
-void PlaceLabel(QLabel* label, QWidget* control) {
-    AlignLabel(label, control, 0);
-    label->move(label->x(), control->y() + (control->height() - label->height()) / 2);
-}
-
-// Shows the entry at `index`, or no selection when the list has none there:
-// the record keeps a value the list does not offer until the user picks one.
-void ShowIndex(QComboBox* combo, int index) {
-    combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
-}
-
 template <std::size_t N>
 FixedText<N> CodeText(const QString& text) {
     const QByteArray bytes = text.toLatin1();
@@ -64,6 +51,7 @@ FixedText<N> CodeText(const QString& text) {
 
 FrmDTMF::FrmDTMF(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
     setObjectName(QStringLiteral("FrmDTMF"));
+    UseEditorFont(this);
     BuildControls();
     FillLists();
     ApplyCaptions();
@@ -203,33 +191,27 @@ void FrmDTMF::ApplyCaptions() {
     for (const auto& w : t.Words(tx::TranspondWords)) Combo2[3]->addItem(Qs(w.c_str()));
     for (const auto& w : t.Words(tx::StunTypeWords)) Combo3->addItem(Qs(w.c_str()));
 
-    for (int i = 0; i < 5; ++i) {
-        Label1[i]->setText(Qs(t.Word(tx::EncodeLabels, i)));
-        Label2[i]->setText(Qs(t.Word(tx::DecodeLabels, i)));
-    }
-    Label3[0]->setText(Qs(t.Word(tx::StunLabels, 0)));
-    Label3[1]->setText(Qs(t.Word(tx::StunLabels, 1)));
     Check1->setText(Qs(t(tx::SideTone)));
     Check2->setText(Qs(t(tx::ClearToTranspond)));
-
-    for (int i = 0; i < 5; ++i) PlaceLabel(Label1[i], Combo1[i]);
-    PlaceLabel(Label2[0], Text1);
-    for (int i = 0; i < 4; ++i) PlaceLabel(Label2[i + 1], Combo2[i]);
-    PlaceLabel(Label3[0], Text2);
-    PlaceLabel(Label3[1], Combo3);
+    // Labels end right at their controls in this window: no gap.
+    for (int i = 0; i < 5; ++i) CaptionAndAlign(Label1[i], t.Word(tx::EncodeLabels, i), Combo1[i], 0);
+    CaptionAndAlign(Label2[0], t.Word(tx::DecodeLabels, 0), Text1, 0);
+    for (int i = 0; i < 4; ++i) CaptionAndAlign(Label2[i + 1], t.Word(tx::DecodeLabels, i + 1), Combo2[i], 0);
+    CaptionAndAlign(Label3[0], t.Word(tx::StunLabels, 0), Text2, 0);
+    CaptionAndAlign(Label3[1], t.Word(tx::StunLabels, 1), Combo3, 0);
     SetCloseHelpCaptions(this, t);
 }
 
 void FrmDTMF::ShowRecord() {
     const DtmfInfo& d = ctx_.Doc.WorkRecord.Dtmf;
-    ShowIndex(Combo1[0], d.Speed);
-    ShowIndex(Combo1[1], d.FirstDigitTime);
-    ShowIndex(Combo1[3], d.StarHashTone);
-    ShowIndex(Combo1[4], d.DCodeAssignment);
-    ShowIndex(Combo2[1], d.AutoResetTimer);
-    ShowIndex(Combo2[2], d.CallAlert);
-    ShowIndex(Combo2[3], d.Transpond);
-    ShowIndex(Combo3, d.StunType);
+    ShowEntry(Combo1[0], d.Speed);
+    ShowEntry(Combo1[1], d.FirstDigitTime);
+    ShowEntry(Combo1[3], d.StarHashTone);
+    ShowEntry(Combo1[4], d.DCodeAssignment);
+    ShowEntry(Combo2[1], d.AutoResetTimer);
+    ShowEntry(Combo2[2], d.CallAlert);
+    ShowEntry(Combo2[3], d.Transpond);
+    ShowEntry(Combo3, d.StunType);
     Combo1[2]->setCurrentIndex(Combo1[2]->findText(QString::number(d.FirstDigitDelay * 10)));
 
     Check1->setChecked(d.SideTone != 0);

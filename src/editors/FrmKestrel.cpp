@@ -51,10 +51,6 @@ QStringList Numbers(int from, int to) {
     return list;
 }
 
-void ShowIndex(QComboBox* combo, long index) {
-    combo->setCurrentIndex(index >= 0 && index < combo->count() ? static_cast<int>(index) : -1);
-}
-
 bool IsNumber(const QString& text) {
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
 }
@@ -63,6 +59,7 @@ bool IsNumber(const QString& text) {
 
 FrmKestrel::FrmKestrel(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
     setObjectName(QStringLiteral("FrmKestrel"));
+    UseEditorFont(this);
     BuildControls();
     Text1->hide();
     FillLists();
@@ -145,11 +142,7 @@ void FrmKestrel::ApplyCaptions() {
     SetCellText(MSFlexGrid1, 0, 0, Qs(t.Word(tx::FleetGridHeadings, 0)));
     SetCellText(MSFlexGrid1, 0, FleetCol, Qs(t.Word(tx::FleetGridHeadings, 1)));
     Combo1[4]->setItemText(0, Qs(t(tx::OffWord)));
-    for (int i = 0; i < 5; ++i) {
-        Label1[i]->setText(Qs(t.Word(tx::KestrelLabels, i)));
-        AlignLabel(Label1[i], Combo1[i], 100);
-        Label1[i]->move(Label1[i]->x(), Combo1[i]->y() + (Combo1[i]->height() - Label1[i]->height()) / 2);
-    }
+    for (int i = 0; i < 5; ++i) CaptionAndAlign(Label1[i], t.Word(tx::KestrelLabels, i), Combo1[i], 100);
     Check1->setText(Qs(t(tx::PttIdSideTone)));
     SetCloseHelpCaptions(this, t);
 }
@@ -178,12 +171,12 @@ void FrmKestrel::ShowRecord() {
         RemoveBlank(Combo1[0]);
         RemoveBlank(Combo1[1]);
         // A value outside 1..250 or 1..4000 shows no selection and stays.
-        ShowIndex(Combo1[0], k.Fleet >= 1 ? k.Fleet - 1 : -1);
-        ShowIndex(Combo1[1], k.Id >= 1 ? k.Id - 1 : -1);
+        ShowEntry(Combo1[0], k.Fleet >= 1 ? k.Fleet - 1 : -1);
+        ShowEntry(Combo1[1], k.Id >= 1 ? k.Id - 1 : -1);
     }
-    ShowIndex(Combo1[2], k.BaudRate);
-    ShowIndex(Combo1[3], k.DataTxModDelay);
-    ShowIndex(Combo1[4], k.MessageModeTimer);
+    ShowEntry(Combo1[2], k.BaudRate);
+    ShowEntry(Combo1[3], k.DataTxModDelay);
+    ShowEntry(Combo1[4], k.MessageModeTimer);
     Check1->setChecked(k.PttIdSideTone != 0);
 
     const int count = std::clamp<int>(rec.FleetCount, 0, MaxFleetEntries);

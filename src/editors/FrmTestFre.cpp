@@ -38,6 +38,7 @@ QString Latin(std::string_view s) {
 
 FrmTestFre::FrmTestFre(AppContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
     setObjectName(QStringLiteral("FrmTestFre"));
+    UseEditorFont(this);
     clickFlag_ = true;
     BuildControls();
     ApplyCaptions();
