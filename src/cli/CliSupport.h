@@ -1,6 +1,5 @@
 #pragma once
-// What the subcommands share: reporting a failure and writing a result file
-// so that a failed command leaves no file behind and changes none.
+// What the subcommands share: reporting a failure and reading input files.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,7 +16,5 @@ void Check(const Status& status);
 
 // Reads a whole file.
 Status ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes);
-// Writes beside path and renames over it: all or nothing.
-Status WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 }  // namespace vrt::cli

@@ -7,6 +7,7 @@
 #include "cli/Commands.h"
 #include "model/ConfigFile.h"
 #include "model/ImageCodec.h"
+#include "model/ReplaceFile.h"
 
 namespace vrt::cli {
 
@@ -22,7 +23,7 @@ void RunPack(const PackOptions& options) {
     Check(LoadConfigFile(doc, options.In));
     ClearImage(doc.RadioImage);
     Check(PackImage(doc.WorkRecord, doc.RadioImage).WithContext(fmt::format("file '{}'", options.In)));
-    Check(WriteFileAtomically(options.Out, {doc.RadioImage.begin(), doc.RadioImage.end()}));
+    Check(ReplaceFile(options.Out, doc.RadioImage));
 }
 
 }  // namespace

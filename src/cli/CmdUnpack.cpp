@@ -30,8 +30,10 @@ void RunUnpack(const UnpackOptions& options) {
     // What the image does not carry (the radio's information record) comes
     // from the base file, or from a new configuration.
     Document doc;
-    if (!options.Base.empty()) Check(LoadConfigFile(doc, options.Base));
-    else InitNewConfig(doc, options.Date.empty() ? TodayText() : options.Date);
+    if (!options.Base.empty())
+        Check(LoadConfigFile(doc, options.Base));
+    else
+        InitNewConfig(doc, options.Date.empty() ? TodayText() : options.Date);
     std::copy(bytes.begin(), bytes.end(), doc.RadioImage.begin());
     UnpackImage(doc);
     Check(SaveConfigFile(doc, options.Out));

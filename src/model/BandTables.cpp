@@ -1,27 +1,8 @@
 #include "model/BandTables.h"
 
-#include <fmt/format.h>
-
-#include <cctype>
-#include <charconv>
+#include "model/NumberText.h"
 
 namespace vrt {
-
-std::string ShortDecimalText(double value) {
-    // %.15g gives at most 15 significant digits; the fixed form below keeps
-    // it free of an exponent for every value a band can hold.
-    std::string text = fmt::format("{:.15g}", value);
-    if (text.find_first_of("eE") != std::string::npos) {
-        // Only for values far outside any band: print in full and trim.
-        text = fmt::format("{:.15f}", value);
-    }
-    if (text.find('.') != std::string::npos) {
-        while (!text.empty() && text.back() == '0') text.pop_back();
-        if (!text.empty() && text.back() == '.') text.pop_back();
-    }
-    if (text == "-0") text = "0";
-    return text;
-}
 
 const TestFreqTable& DefaultTestFreqTable() {
     static const TestFreqTable table = [] {
@@ -44,33 +25,6 @@ const TestFreqTable& DefaultTestFreqTable() {
         return t;
     }();
     return table;
-}
-
-double LeadingNumber(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
-    std::string number;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) number.push_back(text[i++]);
-    bool point = false;
-    bool digit = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (std::isdigit(static_cast<unsigned char>(c))) {
-            digit = true;
-            number.push_back(c);
-        } else if (c == '.' && !point) {
-            point = true;
-            number.push_back(c);
-        } else {
-            break;
-        }
-    }
-    if (!digit) return 0;
-    // from_chars reads "." whatever the locale.
-    if (number.front() == '+') number.erase(0, 1);
-    double value = 0;
-    std::from_chars(number.data(), number.data() + number.size(), value);
-    return value;
 }
 
 BandEdges ParseBandLimits(std::string_view bandText) {

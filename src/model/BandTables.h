@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/NumberText.h"
+
 namespace vrt {
 
 inline constexpr int BandRows = 6;
@@ -33,15 +35,6 @@ struct TestFreqDefault {
 // [row][test channel - 1], built once from BandEdgeTable.
 using TestFreqTable = std::array<std::array<TestFreqDefault, TestChannels>, BandRows>;
 const TestFreqTable& DefaultTestFreqTable();
-
-// Shortest decimal text of a double with at most 15 significant digits,
-// "." as separator whatever the locale, no exponent, no trailing zeros.
-std::string ShortDecimalText(double value);
-
-// The number at the start of a text, as a lenient reader takes it: leading
-// spaces, an optional sign, digits and one point; anything else ends it. 0
-// when there is no number.
-double LeadingNumber(std::string_view text);
 
 // Lower edge from characters 1..3 of the band text, upper edge from 7..9.
 BandEdges ParseBandLimits(std::string_view bandText);

@@ -14,7 +14,8 @@ namespace chinfo = texts::chinfo;
 
 Status AddChannel(Document& doc, int no, std::string_view rxText) {
     auto& record = doc.WorkRecord;
-    if (no < 1 || no > MaxChannels) return Status::Failure(fmt::format("channel {}: no such channel slot", no));
+    if (no < 1 || no > MaxChannels)
+        return Status::Failure(fmt::format("channel {}: no such channel slot", no));
     if (record.ChNum < 0 || record.ChNum >= MaxChannels)
         return Status::Failure(fmt::format("channel {}: the channel list is full", no));
     ++record.ChNum;
@@ -39,7 +40,9 @@ void DeleteChannel(ConfigRecord& record, int position) {
 
 namespace {
 
-bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(' ') == std::string_view::npos;
+}
 
 // Clears a QT/DQT busy lockout when the channel has no decode code left.
 void KeepBusyLockoutConsistent(ChannelEntry& ch) {
@@ -86,7 +89,9 @@ FieldChange SetChannelField(Document& doc, int language, int no, int column, std
     ChannelEntry& ch = record.Channels[position - 1];
     const ChannelEntry before = ch;
     switch (column) {
-        case ColRxFreq: ch.RxFreq.Set(FreqTextToStored(text, doc.BandLow)); break;
+        case ColRxFreq:
+            ch.RxFreq.Set(FreqTextToStored(text, doc.BandLow));
+            break;
         case ColTxFreq:
             if (text.empty()) {
                 ch.TxFreq.Set(NoFreq);
@@ -106,8 +111,12 @@ FieldChange SetChannelField(Document& doc, int language, int no, int column, std
             KeepBusyLockoutConsistent(ch);
             break;
         }
-        case ColTxPower: ch.TxPower = text == chinfo::TxPowerWords.In(language, 0) ? 1 : 0; break;
-        case ColScanAdd: ch.ScanAdd = text == chinfo::ScanAddWords.In(language, 0) ? 1 : 0; break;
+        case ColTxPower:
+            ch.TxPower = text == chinfo::TxPowerWords.In(language, 0) ? 1 : 0;
+            break;
+        case ColScanAdd:
+            ch.ScanAdd = text == chinfo::ScanAddWords.In(language, 0) ? 1 : 0;
+            break;
         case ColOptSignal: {
             const int signal = PositionOf(chinfo::OptSignalWords, language, text);
             if (signal == 0) {
@@ -121,8 +130,12 @@ FieldChange SetChannelField(Document& doc, int language, int no, int column, std
             KeepBusyLockoutConsistent(ch);
             break;
         }
-        case ColPttId: ch.PttId = text == chinfo::PttIdWords.In(language, 0) ? 0 : 1; break;
-        case ColBandwidth: ch.Bandwidth = text == chinfo::BandwidthWords.In(language, 0) ? 0 : 1; break;
+        case ColPttId:
+            ch.PttId = text == chinfo::PttIdWords.In(language, 0) ? 0 : 1;
+            break;
+        case ColBandwidth:
+            ch.Bandwidth = text == chinfo::BandwidthWords.In(language, 0) ? 0 : 1;
+            break;
         case ColSpUnmute: {
             const auto& words =
                 ch.DecTone.Raw() == NoTone ? chinfo::SpUnmuteCarrierWords : chinfo::SpUnmuteQtWords;
@@ -147,12 +160,16 @@ FieldChange SetChannelField(Document& doc, int language, int no, int column, std
         case ColScanAddCheck: {
             if (text != "0" && text != "1") return change;
             const Integer state = text == "1" ? 1 : 0;
-            if (column == ColBeatShift) ch.BeatShift = state;
-            else if (column == ColCompander) ch.Compander = state;
-            else ch.ScanAdd = state;
+            if (column == ColBeatShift)
+                ch.BeatShift = state;
+            else if (column == ColCompander)
+                ch.Compander = state;
+            else
+                ch.ScanAdd = state;
             break;
         }
-        default: break;
+        default:
+            break;
     }
     change.Changed = !(ch == before);
     return change;

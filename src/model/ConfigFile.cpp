@@ -1,13 +1,10 @@
 #include "model/ConfigFile.h"
 
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -15,10 +12,9 @@
 #include "model/ModelBand.h"
 #include "model/NewConfig.h"
 #include "model/RecordFormat.h"
+#include "model/ReplaceFile.h"
 
 namespace vrt {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -26,7 +22,9 @@ Status FileFailure(const std::string& path, std::string_view what) {
     return Status::Failure(fmt::format("file '{}': {}", path, what));
 }
 
-std::string SystemError() { return std::strerror(errno); }
+std::string SystemError() {
+    return std::strerror(errno);
+}
 
 }  // namespace
 
@@ -39,7 +37,8 @@ Status ReadConfigRecord(const std::string& path, ConfigRecord& record) {
     if (got != static_cast<std::streamsize>(bytes.size()))
         return FileFailure(path, fmt::format("{} bytes, a configuration has {}", got, StoredRecordSize));
     ConfigRecord loaded = DeserializeRecord(bytes);
-    if (auto check = CheckRecordStructure(loaded); !check.Ok()) return check.WithContext(fmt::format("file '{}'", path));
+    if (auto check = CheckRecordStructure(loaded); !check.Ok())
+        return check.WithContext(fmt::format("file '{}'", path));
     record = loaded;
     return Status::Success();
 }
@@ -59,39 +58,14 @@ Status SaveConfigFile(Document& doc, const std::string& path) {
     const StoredRecord bytes = SerializeRecord(doc.WorkRecord);
 
     // Whatever a longer existing file holds past the record stays.
-    std::vector<char> tail;
+    std::vector<std::uint8_t> contents(bytes.begin(), bytes.end());
     {
         std::ifstream old(path, std::ios::binary);
-        if (old) {
-            old.seekg(static_cast<std::streamoff>(StoredRecordSize));
-            if (old) tail.assign(std::istreambuf_iterator<char>(old), std::istreambuf_iterator<char>());
-        }
+        if (old && old.seekg(static_cast<std::streamoff>(StoredRecordSize)))
+            contents.insert(contents.end(), std::istreambuf_iterator<char>(old),
+                            std::istreambuf_iterator<char>());
     }
-
-    const fs::path target(path);
-    const fs::path temp = target.parent_path() /
-                          fmt::format(".{}.{}.tmp", target.filename().string(), static_cast<long>(::getpid()));
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return FileFailure(path, "cannot be written: " + SystemError());
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!tail.empty()) out.write(tail.data(), static_cast<std::streamsize>(tail.size()));
-        out.flush();
-        if (!out) {
-            const std::string error = SystemError();
-            out.close();
-            std::error_code ignored;
-            fs::remove(temp, ignored);
-            return FileFailure(path, "cannot be written: " + error);
-        }
-    }
-    std::error_code ec;
-    fs::rename(temp, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        return FileFailure(path, "cannot be written: " + ec.message());
-    }
+    if (auto written = ReplaceFile(path, contents); !written.Ok()) return written;
     doc.FileRecord = doc.WorkRecord;
     doc.CurFilePath = path;
     doc.IsNewFile = false;

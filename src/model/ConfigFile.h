@@ -17,7 +17,9 @@ namespace vrt {
 // written do FileRecord, CurFilePath and IsNewFile (false) change. A failure
 // is reported as "file '<path>': ..." (the user sees msg::FileError).
 Status SaveConfigFile(Document& doc, const std::string& path);
-inline Status SaveConfigFile(Document& doc) { return SaveConfigFile(doc, doc.CurFilePath); }
+inline Status SaveConfigFile(Document& doc) {
+    return SaveConfigFile(doc, doc.CurFilePath);
+}
 
 // Reads path (CurFilePath when omitted) into the file record and the
 // working record, derives ModelNo, BandText, BandLow and BandHigh, sets
@@ -25,7 +27,9 @@ inline Status SaveConfigFile(Document& doc) { return SaveConfigFile(doc, doc.Cur
 // than a record, or whose counts or channel numbers are out of range
 // changes nothing.
 Status LoadConfigFile(Document& doc, const std::string& path);
-inline Status LoadConfigFile(Document& doc) { return LoadConfigFile(doc, std::string(doc.CurFilePath)); }
+inline Status LoadConfigFile(Document& doc) {
+    return LoadConfigFile(doc, std::string(doc.CurFilePath));
+}
 
 // Reads a record from a file without touching any document.
 Status ReadConfigRecord(const std::string& path, ConfigRecord& record);
@@ -34,6 +38,8 @@ Status ReadConfigRecord(const std::string& path, ConfigRecord& record);
 // record. Lists are matched entry by entry through their numbers, so a
 // reordering alone is no change; texts compare as stored.
 bool IsSameAsFile(const Document& doc);
-inline bool IsModified(const Document& doc) { return !IsSameAsFile(doc); }
+inline bool IsModified(const Document& doc) {
+    return !IsSameAsFile(doc);
+}
 
 }  // namespace vrt

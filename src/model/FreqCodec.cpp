@@ -17,37 +17,15 @@ bool AllDigits(std::string_view text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
-
 }  // namespace
 
-bool IsNumericText(std::string_view text) {
-    text = Trim(text);
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
-    bool digit = false;
-    bool point = false;
-    for (char c : text) {
-        if (c >= '0' && c <= '9') {
-            digit = true;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            return false;
-        }
-    }
-    return digit;
+std::string FormatFreq(double mhz) {
+    return fmt::format("{:09.5f}", mhz);
 }
-
-std::string FormatFreq(double mhz) { return fmt::format("{:09.5f}", mhz); }
 
 ShownFreq FreqStoredToText(std::string_view stored, double bandLow) {
     auto digits = stored.substr(0, std::min(stored.find('\0'), stored.size()));
-    digits = Trim(digits);
+    digits = TrimSpaces(digits);
     if (digits.empty() || digits == NoFreq) return {};
     if (!AllDigits(digits)) return {ShortDecimalText(bandLow), true};
     // Three MHz digits, then the fraction; built as text so no digit is lost
@@ -75,7 +53,7 @@ NormalizedFreq NormalizeFreqInput(std::string_view text, double bandLow, double 
         f = bandLow;
         raster = false;
     } else {
-        f = LeadingNumber(Trim(text));
+        f = LeadingNumber(TrimSpaces(text));
         if (f < bandLow) {
             out.OutOfRange = true;
             if (f < 100) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/FixedText.h"
+#include "model/NumberText.h"
 
 namespace vrt {
 
@@ -38,10 +39,6 @@ struct NormalizedFreq {
 // channel raster. Never rejects: outside 100..550 MHz (or no number) it
 // becomes the nearer band edge (the lower one for no number).
 NormalizedFreq NormalizeFreqInput(std::string_view text, double bandLow, double bandHigh);
-
-// True for a text a user could mean as a number: surrounding spaces, an
-// optional sign, digits with at most one point.
-bool IsNumericText(std::string_view text);
 
 // "000.00000" of a value in MHz.
 std::string FormatFreq(double mhz);

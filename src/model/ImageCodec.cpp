@@ -11,6 +11,7 @@
 #include "model/ImageLayout.h"
 #include "model/ImageValidation.h"
 #include "model/ModelBand.h"
+#include "model/NumberText.h"
 #include "model/ToneCodec.h"
 
 namespace vrt {
@@ -26,17 +27,6 @@ void ClearImage(RadioImageBytes& img) {
     img[ConstantTail] = 0x43;
 }
 
-namespace {
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
-}  // namespace
-
 std::optional<std::string> FreqToImageHex(std::string_view stored) {
     std::string t = TrimCode(stored);
     // A field of spaces (or only a NUL) holds no frequency either.
@@ -47,7 +37,7 @@ std::optional<std::string> FreqToImageHex(std::string_view stored) {
     for (std::size_t i = t.size(); i >= 2; i -= 2) out += t.substr(i - 2, 2);
     out.insert(0, 8 - out.size(), '0');
     for (char& c : out) {
-        if (HexValue(c) < 0) return std::nullopt;
+        if (HexDigitValue(c) < 0) return std::nullopt;
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
     return out;
@@ -92,8 +82,10 @@ public:
     void Text(std::size_t address, std::size_t size, std::string_view raw, bool fillFF) {
         const std::string code = TrimCode(raw);
         for (std::size_t j = 0; j < size; ++j) {
-            if (j < code.size()) Image[address + j] = static_cast<std::uint8_t>(code[j]);
-            else if (fillFF) Image[address + j] = 0xFF;
+            if (j < code.size())
+                Image[address + j] = static_cast<std::uint8_t>(code[j]);
+            else if (fillFF)
+                Image[address + j] = 0xFF;
         }
     }
     void Freq(std::size_t address, std::string_view stored, std::string_view field, std::string_view where) {
@@ -103,7 +95,8 @@ public:
             return;
         }
         for (std::size_t i = 0; i < 4; ++i)
-            Image[address + i] = static_cast<std::uint8_t>(HexValue((*hex)[2 * i]) * 16 + HexValue((*hex)[2 * i + 1]));
+            Image[address + i] = static_cast<std::uint8_t>(HexDigitValue((*hex)[2 * i]) * 16 +
+                                                           HexDigitValue((*hex)[2 * i + 1]));
     }
     void Tone(std::size_t address, std::string_view code, std::string_view field, std::string_view where) {
         const auto word = ToneWord(code);
@@ -139,14 +132,14 @@ void PackChannels(const ConfigRecord& r, Packer& p) {
             p.Bits(ch.BusyLockout, BusyLockoutBit, BusyLockoutBits, "busy lockout", where) +
             p.Bits(ch.OptSignal, OptSignalBit, OptSignalBits, "option signalling", where) +
             p.Bits(ch.Compander, CompanderBit, CompanderBits, "compander", where));
-        p.Image[base + ChFlags2] = static_cast<std::uint8_t>(
-            p.Bits(ch.BeatShift, BeatShiftBit, BeatShiftBits, "beat shift", where) +
-            p.Bits(ch.TxPower, TxPowerBit, TxPowerBits, "TX power", where) +
-            p.Bits(ch.Bandwidth, BandwidthBit, BandwidthBits, "bandwidth", where));
-        p.Image[base + ChFlags3] = static_cast<std::uint8_t>(
-            p.Bits(ch.SpareFlag, SpareFlagBit, SpareFlagBits, "spare flag", where) +
-            p.Bits(ch.TxOff, TxOffBit, TxOffBits, "TX off", where) +
-            p.Bits(ch.PttId, PttIdBit, PttIdBits, "PTT ID", where));
+        p.Image[base + ChFlags2] =
+            static_cast<std::uint8_t>(p.Bits(ch.BeatShift, BeatShiftBit, BeatShiftBits, "beat shift", where) +
+                                      p.Bits(ch.TxPower, TxPowerBit, TxPowerBits, "TX power", where) +
+                                      p.Bits(ch.Bandwidth, BandwidthBit, BandwidthBits, "bandwidth", where));
+        p.Image[base + ChFlags3] =
+            static_cast<std::uint8_t>(p.Bits(ch.SpareFlag, SpareFlagBit, SpareFlagBits, "spare flag", where) +
+                                      p.Bits(ch.TxOff, TxOffBit, TxOffBits, "TX off", where) +
+                                      p.Bits(ch.PttId, PttIdBit, PttIdBits, "PTT ID", where));
         p.Byte(base + ChAutodial, ch.AutodialMemory, "autodial memory", where);
 
         const bool low = ch.ChNo <= 8;
@@ -270,7 +263,8 @@ void PackSettings(const ConfigRecord& r, Packer& p) {
 Status PackImage(const ConfigRecord& record, RadioImageBytes& image) {
     Packer p(image);
     PackChannels(record, p);
-    for (std::size_t i = 0; i < 5; ++i) p.Image[Identifier + i] = static_cast<std::uint8_t>(IdentifierText[i]);
+    for (std::size_t i = 0; i < 5; ++i)
+        p.Image[Identifier + i] = static_cast<std::uint8_t>(IdentifierText[i]);
     p.Byte(image::BandCode, record.BandCode, "band code");
     p.Byte(image::ModelCode, record.ModelCode, "model code");
     p.Image[ModelConstantFF] = 0xFF;
@@ -283,8 +277,12 @@ Status PackImage(const ConfigRecord& record, RadioImageBytes& image) {
 
 namespace {
 
-std::string TwoDigits(std::uint8_t byte) { return fmt::format("{:02X}", byte); }
-bool IsBcd(std::uint8_t byte) { return (byte >> 4) <= 9 && (byte & 0x0F) <= 9; }
+std::string TwoDigits(std::uint8_t byte) {
+    return fmt::format("{:02X}", byte);
+}
+bool IsBcd(std::uint8_t byte) {
+    return (byte >> 4) <= 9 && (byte & 0x0F) <= 9;
+}
 
 // Eight characters from four BCD bytes, the last byte first. `ffAllowed`: a
 // 0xFF byte gives "FF"; otherwise it makes the frequency invalid, as does a
@@ -293,9 +291,12 @@ std::optional<std::string> FreqText(const RadioImageBytes& img, std::size_t addr
     std::string text;
     for (std::size_t i = 0; i < 4; ++i) {
         const std::uint8_t byte = img[address + i];
-        if (byte == 0xFF && ffAllowed) text.insert(0, "FF");
-        else if (IsBcd(byte)) text.insert(0, TwoDigits(byte));
-        else return std::nullopt;
+        if (byte == 0xFF && ffAllowed)
+            text.insert(0, "FF");
+        else if (IsBcd(byte))
+            text.insert(0, TwoDigits(byte));
+        else
+            return std::nullopt;
     }
     return text;
 }
@@ -308,7 +309,9 @@ std::string CodeText(const RadioImageBytes& img, std::size_t address, std::size_
     return text;
 }
 
-int Word(const RadioImageBytes& img, std::size_t address) { return img[address] + 256 * img[address + 1]; }
+int Word(const RadioImageBytes& img, std::size_t address) {
+    return img[address] + 256 * img[address + 1];
+}
 
 template <std::size_t N>
 FixedText<N> WithNulWhenShorter(const std::string& text) {

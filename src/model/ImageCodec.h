@@ -20,7 +20,9 @@ void ClearImage(RadioImageBytes& image);
 // list number outside its range refuses the whole record: the image is left
 // untouched and the error names the field (and the channel or entry).
 Status PackImage(const ConfigRecord& record, RadioImageBytes& image);
-inline Status PackImage(Document& doc) { return PackImage(doc.WorkRecord, doc.RadioImage); }
+inline Status PackImage(Document& doc) {
+    return PackImage(doc.WorkRecord, doc.RadioImage);
+}
 
 // Rebuilds the working record from the document's image: channels (in
 // ascending channel number, a channel exists when its RX frequency is valid

@@ -119,7 +119,9 @@ inline constexpr std::size_t ModelCode = 0x1BE;
 inline constexpr std::size_t ModelConstantFF = 0x1BF;
 
 // Fleet list position p (1..8): 3 bytes, fleet then 16-bit ID.
-constexpr std::size_t FleetEntryAddress(int p) { return p <= 4 ? 0x1C0 + 3 * p : 0x1C4 + 3 * p; }
+constexpr std::size_t FleetEntryAddress(int p) {
+    return p <= 4 ? 0x1C0 + 3 * p : 0x1C4 + 3 * p;
+}
 
 inline constexpr std::size_t TestStates = 0x1E0;  // test channel k at 0x1E0 + k - 1
 inline constexpr std::size_t DtmfStunCode = 0x1F0;

@@ -37,7 +37,7 @@ inline constexpr RangeRule DtmfSmallRule{0, 3, 0};  // speed, first digit time, 
 inline constexpr RangeRule DCodeAssignmentRule{0, 16, 0};
 inline constexpr RangeRule DtmfSideToneRule{0, 1, 1};
 inline constexpr RangeRule AutoResetTimerRule{0, 15, 10};
-inline constexpr RangeRule CallAlertRule{0, 2, 0};  // and transpond
+inline constexpr RangeRule CallAlertRule{0, 2, 0};         // and transpond
 inline constexpr RangeRule ClearToTranspondRule{0, 1, 0};  // and stun type
 // Kestrel.
 inline constexpr RangeRule KestrelFleetRule{1, 250, 255};
@@ -48,7 +48,9 @@ inline constexpr RangeRule MessageModeTimerRule{0, 300, 10};
 inline constexpr RangeRule PttIdSideToneRule{0, 1, 0};
 
 // PF1/PF2: 1 and 12..254 are no function codes.
-constexpr int ValidatedKey(int value) { return value == 1 || (value >= 12 && value <= 254) ? 255 : value; }
+constexpr int ValidatedKey(int value) {
+    return value == 1 || (value >= 12 && value <= 254) ? 255 : value;
+}
 
 // First digit delay: 10..100 in steps of 5; a value between steps goes down.
 constexpr int ValidatedFirstDigitDelay(int value) {
@@ -65,8 +67,10 @@ constexpr int ValidatedGroupCode(int value) {
         case 'C':
         case 'D':
         case '*':
-        case '#': return value;
-        default: return 0;
+        case '#':
+            return value;
+        default:
+            return 0;
     }
 }
 

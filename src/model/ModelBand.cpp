@@ -5,19 +5,9 @@
 #include "model/BandTables.h"
 #include "model/Document.h"
 #include "model/FreqCodec.h"
+#include "model/NumberText.h"
 
 namespace vrt {
-
-namespace {
-
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
-
-}  // namespace
 
 std::string GetModelStr(std::string_view model) {
     if (model == "618") return "5810";
@@ -26,14 +16,14 @@ std::string GetModelStr(std::string_view model) {
 }
 
 Integer ModelCodeOf(std::string_view model) {
-    const auto m = Trimmed(model);
+    const auto m = TrimSpaces(model);
     if (m == "517") return 249;
     if (m == "5810") return 252;
     return 248;  // "618", "4716" and anything unknown
 }
 
 Integer BandCodeOf(std::string_view band, std::string_view model) {
-    const auto m = Trimmed(model);
+    const auto m = TrimSpaces(model);
     const bool is618 = m == "618";
     const bool is517 = m == "517";
     if (band == "136 - 174 MHz") return is517 ? 1 : 99;
@@ -46,31 +36,42 @@ Integer BandCodeOf(std::string_view band, std::string_view model) {
 }
 
 std::string BandTextOf(int bandCode, std::string_view model) {
-    const auto m = Trimmed(model);
+    const auto m = TrimSpaces(model);
     switch (bandCode) {
-        case 0: return "245 - 246 MHz";
+        case 0:
+            return "245 - 246 MHz";
         case 1:
             if (m == "517") return "136 - 174 MHz";
             if (m == "5810") return "350 - 390 MHz";
             return "245 - 246 MHz";
         case 33:
-        case 51: return "470 - 512 MHz";
+        case 51:
+            return "470 - 512 MHz";
         case 48:
-        case 49: return "450 - 520 MHz";
+        case 49:
+            return "450 - 520 MHz";
         case 65:
-        case 67: return "400 - 470 MHz";
-        case 83: return "350 - 390 MHz";
-        case 99: return "136 - 174 MHz";
-        default: return {};
+        case 67:
+            return "400 - 470 MHz";
+        case 83:
+            return "350 - 390 MHz";
+        case 99:
+            return "136 - 174 MHz";
+        default:
+            return {};
     }
 }
 
 std::string ModelTextOf(int bandCode, int modelCode) {
     switch (modelCode) {
-        case 248: return (bandCode == 1 || bandCode == 99) ? "4716" : "618";
-        case 249: return "517";
-        case 252: return "5810";
-        default: return "618";
+        case 248:
+            return (bandCode == 1 || bandCode == 99) ? "4716" : "618";
+        case 249:
+            return "517";
+        case 252:
+            return "5810";
+        default:
+            return "618";
     }
 }
 
@@ -83,8 +84,7 @@ int BandRowOf(std::string_view band) {
 
 std::string RadioTypeToModel(std::string_view type) {
     static constexpr std::pair<const char*, const char*> map[] = {
-        {"4702", "802"}, {"4706", "806"}, {"4707", "807"},
-        {"5702", "902"}, {"5706", "906"}, {"5707", "907"},
+        {"4702", "802"}, {"4706", "806"}, {"4707", "807"}, {"5702", "902"}, {"5706", "906"}, {"5707", "907"},
     };
     for (const auto& [from, to] : map)
         if (type == from) return to;
@@ -110,9 +110,8 @@ void LoadModelSection(Document& doc, const ConfigRecord& record) {
 }
 
 int TestFreqMarkRowOf(std::string_view band) {
-    static constexpr const char* rows[] = {"136 - 174 MHz", "350 - 370 MHz", "370 - 390 MHz",
-                                           "400 - 430 MHz", "440 - 480 MHz", "450 - 490 MHz",
-                                           "470 - 512 MHz"};
+    static constexpr const char* rows[] = {"136 - 174 MHz", "350 - 370 MHz", "370 - 390 MHz", "400 - 430 MHz",
+                                           "440 - 480 MHz", "450 - 490 MHz", "470 - 512 MHz"};
     for (int row = 0; row < 7; ++row)
         if (band == rows[row]) return row;
     return 0;

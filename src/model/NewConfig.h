@@ -20,7 +20,9 @@ std::string TodayText();
 // WorkToFile. The link and test-mode states and the grid cursor belong to
 // their owners, who reset them alongside.
 void InitNewConfig(Document& doc, std::string_view today);
-inline void InitNewConfig(Document& doc) { InitNewConfig(doc, TodayText()); }
+inline void InitNewConfig(Document& doc) {
+    InitNewConfig(doc, TodayText());
+}
 
 // Refreshes the model section of the working record from ModelNo and
 // BandText, then copies the working record into the file record.

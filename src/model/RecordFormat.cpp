@@ -113,14 +113,16 @@ Status CheckRecordStructure(const ConfigRecord& r) {
                    ? Status::Success()
                    : Status::Failure(fmt::format("{} count {} is not 0..{}", what, value, max));
     };
-    for (const auto& s : {count(r.ChNum, MaxChannels, "channel"), count(r.AutodialCount, MaxAutodial, "autodial"),
-                          count(r.TestFreqCount, MaxTestFreqs, "test frequency"),
-                          count(r.FleetCount, MaxFleetEntries, "fleet list")})
+    for (const auto& s :
+         {count(r.ChNum, MaxChannels, "channel"), count(r.AutodialCount, MaxAutodial, "autodial"),
+          count(r.TestFreqCount, MaxTestFreqs, "test frequency"),
+          count(r.FleetCount, MaxFleetEntries, "fleet list")})
         if (!s.Ok()) return s;
     for (int i = 0; i < r.ChNum; ++i) {
         const int no = r.Channels[i].ChNo;
         if (no < 1 || no > MaxChannels)
-            return Status::Failure(fmt::format("channel entry {}: channel number {} is not 1..16", i + 1, no));
+            return Status::Failure(
+                fmt::format("channel entry {}: channel number {} is not 1..16", i + 1, no));
     }
     return Status::Success();
 }

@@ -4,26 +4,16 @@
 
 #include "model/BandTables.h"
 #include "model/FreqCodec.h"
+#include "model/NumberText.h"
 #include "texts/ChannelInfoTexts.h"
 
 namespace vrt {
-
-namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
-}  // namespace
 
 std::optional<unsigned> ToneWord(std::string_view code) {
     if (code.size() != 4) return std::nullopt;
     unsigned word = 0;
     for (char c : code) {
-        const int d = HexDigit(c);
+        const int d = HexDigitValue(c);
         if (d < 0) return std::nullopt;
         word = word * 16 + static_cast<unsigned>(d);
     }

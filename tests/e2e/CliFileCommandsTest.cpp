@@ -1,7 +1,6 @@
 // vrt5810-cli new / pack / unpack, run as a program.
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,8 +35,8 @@ struct CliFileCommands : ::testing::Test {
     // Runs the CLI in the test folder; returns its exit code, keeps stderr.
     int Run(const std::string& arguments) {
         const std::string errors = PathOf("stderr.txt");
-        const std::string command =
-            fmt::format("cd '{}' && '{}' {} > /dev/null 2> '{}'", Folder.string(), VRT_CLI_PATH, arguments, errors);
+        const std::string command = fmt::format("cd '{}' && '{}' {} > /dev/null 2> '{}'", Folder.string(),
+                                                VRT_CLI_PATH, arguments, errors);
         const int status = std::system(command.c_str());
         std::ifstream in(errors);
         Errors.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -61,7 +60,8 @@ struct CliFileCommands : ::testing::Test {
     // The folder holds exactly these files.
     std::vector<std::string> Files() const {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(Folder)) names.push_back(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(Folder))
+            names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }

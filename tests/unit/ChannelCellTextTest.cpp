@@ -43,8 +43,10 @@ TEST(ChannelCellText, WordsOfEveryColumnInBothLanguages) {
         {99, 4, 1, "", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ChannelCellText(doc, English, c.column, c.chNo, c.value).Text, c.en) << c.column << "/" << c.value;
-        EXPECT_EQ(ChannelCellText(doc, Chinese, c.column, c.chNo, c.value).Text, c.zh) << c.column << "/" << c.value;
+        EXPECT_EQ(ChannelCellText(doc, English, c.column, c.chNo, c.value).Text, c.en)
+            << c.column << "/" << c.value;
+        EXPECT_EQ(ChannelCellText(doc, Chinese, c.column, c.chNo, c.value).Text, c.zh)
+            << c.column << "/" << c.value;
     }
 
     const ChannelEntry& ch6 = doc.WorkRecord.Channels[1];

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -117,8 +116,10 @@ TEST_F(ConfigFileTest, AnyWellFormedFileLoadsAndSavesUnchanged) {
             // Keep the structure valid (counts and channel numbers), the
             // values random: such a file is taken as it is.
             bytes[0] = static_cast<std::uint8_t>(byte(rng) % 17), bytes[1] = 0;
-            for (int c = 0; c < 16; ++c) bytes[2 + 52 * c] = static_cast<std::uint8_t>(1 + c), bytes[3 + 52 * c] = 0;
-            bytes[1011] = 8, bytes[1012] = 0, bytes[1157] = 16, bytes[1158] = 0, bytes[1575] = 0, bytes[1576] = 0;
+            for (int c = 0; c < 16; ++c)
+                bytes[2 + 52 * c] = static_cast<std::uint8_t>(1 + c), bytes[3 + 52 * c] = 0;
+            bytes[1011] = 8, bytes[1012] = 0, bytes[1157] = 16, bytes[1158] = 0, bytes[1575] = 0,
+            bytes[1576] = 0;
         }
         Write(path, bytes);
         Document doc;

@@ -44,21 +44,14 @@ TEST(FreqCodec, NormalizeValidatesAndSnapsToTheRaster) {
         bool warned;
     };
     const Case cases[] = {
-        {"430.1234", "430.12000", false},
-        {"430.00625", "430.00625", false},  // 6.25 kHz step
-        {"430.125", "430.12500", false},
-        {"430.0049", "430.00000", false},
-        {"400", "400.00000", false},
+        {"430.1234", "430.12000", false}, {"430.00625", "430.00625", false},  // 6.25 kHz step
+        {"430.125", "430.12500", false},  {"430.0049", "430.00000", false},  {"400", "400.00000", false},
         {"470", "470.00000", false},  // an edge passes without a message
         {"480", "480.00000", true},   // outside the band but kept
-        {"480.0031", "480.00000", true},
-        {"399.9969", "400.00000", true},  // below the edge: up onto the raster
-        {"600", "470.00000", true},
-        {"50", "400.00000", true},
-        {"abc", "400.00000", true},
-        {".", "400.00000", true},
-        {"4.3.5", "400.00000", true},
-        {"", "400.00000", true},
+        {"480.0031", "480.00000", true},  {"399.9969", "400.00000", true},  // below the edge: up onto the
+                                                                            // raster
+        {"600", "470.00000", true},       {"50", "400.00000", true},         {"abc", "400.00000", true},
+        {".", "400.00000", true},         {"4.3.5", "400.00000", true},      {"", "400.00000", true},
     };
     for (const auto& c : cases) {
         const auto n = NormalizeFreqInput(c.typed, 400, 470);

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <random>
 
@@ -42,7 +41,8 @@ void ExpectBytes(const RadioImageBytes& actual, const std::vector<std::uint8_t>&
     int shown = 0;
     for (std::size_t i = 0; i < actual.size(); ++i)
         if (actual[i] != expected[i] && shown++ < 20)
-            ADD_FAILURE() << fmt::format("image byte {:03X}: {:02X}, expected {:02X}", i, actual[i], expected[i]);
+            ADD_FAILURE() << fmt::format("image byte {:03X}: {:02X}, expected {:02X}", i, actual[i],
+                                         expected[i]);
 }
 
 }  // namespace
@@ -193,7 +193,8 @@ TEST(ImageCodec, PackRefusesValuesThatDoNotFitAndWritesNothing) {
     const Case cases[] = {
         {[](ConfigRecord& r) { r.Channels[1].TxPower = 7; }, "channel 1: TX power 7 does not fit"},
         {[](ConfigRecord& r) { r.Channels[0].SpUnmute = 4; }, "channel 9: SP unmute 4 does not fit"},
-        {[](ConfigRecord& r) { r.Channels[2].AutodialMemory = 256; }, "channel 16: autodial memory 256 does not fit"},
+        {[](ConfigRecord& r) { r.Channels[2].AutodialMemory = 256; },
+         "channel 16: autodial memory 256 does not fit"},
         {[](ConfigRecord& r) { r.Channels[2].PttId = -1; }, "channel 16: PTT ID -1 does not fit"},
         {[](ConfigRecord& r) { r.Channels[0].RxFreq = FixedText<8>::Of("43G12500"); },
          "channel 9: RX frequency '43G12500' is not a frequency text"},
@@ -239,7 +240,8 @@ TEST(ImageCodec, AnyImageUnpacksToARecordThatPacksAgain) {
     for (int i = 0; i < 300; ++i) {
         RadioImageBytes garbage;
         // Mostly BCD-looking bytes so that channels and lists appear too.
-        for (auto& b : garbage) b = static_cast<std::uint8_t>(i % 2 ? byte(rng) : (byte(rng) % 10) * 16 + byte(rng) % 10);
+        for (auto& b : garbage)
+            b = static_cast<std::uint8_t>(i % 2 ? byte(rng) : (byte(rng) % 10) * 16 + byte(rng) % 10);
         const ConfigRecord first = Unpacked(garbage, ConfigRecord{});
         RadioImageBytes image;
         ClearImage(image);

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include "model/ToneCodec.h"
 
@@ -12,7 +11,7 @@ TEST(ToneCodec, CodesAndTexts) {
         const char* text;
     };
     const Case cases[] = {
-        {"A9EC", "D754I"}, {"2813", "D023N"}, {"029E", "67.0"}, {"0258", "60.0"},
+        {"A9EC", "D754I"}, {"2813", "D023N"}, {"029E", "67.0"},  {"0258", "60.0"},
         {"09DE", "252.6"}, {"2800", "D000N"}, {"29FF", "D777N"},
     };
     for (const auto& c : cases) {
@@ -30,7 +29,8 @@ TEST(ToneCodec, CodesAndTexts) {
 }
 
 TEST(ToneCodec, UnreadableTextsGiveNothing) {
-    for (const char* code : {"", "FFF", "    ", "12G4", "FFFFF"}) EXPECT_EQ(ToneCodeToText(code, 1), "") << code;
+    for (const char* code : {"", "FFF", "    ", "12G4", "FFFFF"})
+        EXPECT_EQ(ToneCodeToText(code, 1), "") << code;
     for (const char* text : {"D8N", "D089N", "abc", "None", "x.5", "9999.9"})
         EXPECT_EQ(ToneTextToCode(text, 2), "") << text;
 }

@@ -23,10 +23,12 @@ ConfigRecord FullConfigRecord() {
     // Added out of channel order on purpose.
     auto& c9 = r.Channels[0] = Channel(9, "43012500", "FFFFFFFF", "2813", "029E");
     c9.SpareFlag = 0, c9.TxOff = 1, c9.OptSignal = 1, c9.SpUnmute = 2, c9.TxPower = 1, c9.Bandwidth = 0;
-    c9.BusyLockout = 3, c9.PttId = 1, c9.AutodialMemory = 5, c9.BeatShift = 1, c9.ScanAdd = 1, c9.Compander = 1;
+    c9.BusyLockout = 3, c9.PttId = 1, c9.AutodialMemory = 5, c9.BeatShift = 1, c9.ScanAdd = 1,
+    c9.Compander = 1;
     auto& c1 = r.Channels[1] = Channel(1, "44012345", "44112346", "A9EC", "FFFF");
     c1.SpareFlag = 1, c1.TxOff = 0, c1.OptSignal = 2, c1.SpUnmute = 0, c1.TxPower = 0, c1.Bandwidth = 1;
-    c1.BusyLockout = 2, c1.PttId = 0, c1.AutodialMemory = 7, c1.BeatShift = 0, c1.ScanAdd = 0, c1.Compander = 0;
+    c1.BusyLockout = 2, c1.PttId = 0, c1.AutodialMemory = 7, c1.BeatShift = 0, c1.ScanAdd = 0,
+    c1.Compander = 0;
     auto& c16 = r.Channels[2] = Channel(16, "46995000", "46990000", "09ED", "2896");
     c16.SpareFlag = 0, c16.TxOff = 0, c16.OptSignal = 0, c16.SpUnmute = 1, c16.TxPower = 1, c16.Bandwidth = 1;
     c16.BusyLockout = 1, c16.PttId = 0, c16.AutodialMemory = 0, c16.BeatShift = 0, c16.ScanAdd = 1;

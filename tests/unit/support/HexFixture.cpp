@@ -68,7 +68,8 @@ struct Parser {
             } else if (c == '@') {
                 ++At;
                 const std::size_t address = Number(16);
-                if (nested) Error = "@ inside a block";
+                if (nested)
+                    Error = "@ inside a block";
                 else if (address != out.size())
                     Error = fmt::format("@{:X} but the next byte is at {:X}", address, out.size());
             } else if (c == '"') {
@@ -82,7 +83,8 @@ struct Parser {
             } else {
                 const std::size_t start = At;
                 const std::size_t value = Number(16);
-                if (At - start != 2) Error = fmt::format("two hexadecimal digits expected at character {}", start);
+                if (At - start != 2)
+                    Error = fmt::format("two hexadecimal digits expected at character {}", start);
                 const std::size_t n = Repeat();
                 out.insert(out.end(), n, static_cast<std::uint8_t>(value));
             }

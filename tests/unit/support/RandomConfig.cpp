@@ -28,15 +28,20 @@ struct Dice {
         std::string s;
         const int length = (*this)(0, max);
         for (int i = 0; i < length; ++i)
-            s.push_back(alphabet[static_cast<std::size_t>((*this)(0, static_cast<int>(alphabet.size()) - 1))]);
+            s.push_back(
+                alphabet[static_cast<std::size_t>((*this)(0, static_cast<int>(alphabet.size()) - 1))]);
         return s;
     }
     std::string Tone() {
         switch ((*this)(0, 3)) {
-            case 0: return "FFFF";
-            case 1: return fmt::format("{:04X}", (*this)(670, 2541));
-            case 2: return fmt::format("{:04X}", 0x2800 + (*this)(0, 0x1FF));
-            default: return fmt::format("{:04X}", 0xA800 + (*this)(0, 0x1FF));
+            case 0:
+                return "FFFF";
+            case 1:
+                return fmt::format("{:04X}", (*this)(670, 2541));
+            case 2:
+                return fmt::format("{:04X}", 0x2800 + (*this)(0, 0x1FF));
+            default:
+                return fmt::format("{:04X}", 0xA800 + (*this)(0, 0x1FF));
         }
     }
     // Numbers 1..max in random order, the first `count` of them.
@@ -50,8 +55,7 @@ struct Dice {
 };
 
 const std::string DtmfDigits = "0123456789ABCD*#";
-const std::string Printable =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 .,-+*#!?/";
+const std::string Printable = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 .,-+*#!?/";
 
 template <std::size_t N>
 FixedText<N> CodeText(Dice& dice, const std::string& alphabet) {
