@@ -9,6 +9,8 @@
 #include <iostream>
 #include <iterator>
 
+#include "model/ReplaceFile.h"
+
 namespace vrt::cli {
 
 void Fail(const std::string& message) {
@@ -28,6 +30,10 @@ Status ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes) 
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad()) return Status::Failure(fmt::format("file '{}': cannot be read", path));
     return Status::Success();
+}
+
+Status WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    return ReplaceFile(path, bytes);
 }
 
 }  // namespace vrt::cli

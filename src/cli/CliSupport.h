@@ -14,6 +14,8 @@ namespace vrt::cli {
 // Fail when the status is a failure.
 void Check(const Status& status);
 
+// Writes beside path and renames over it: all or nothing.
+Status WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes);
 // Reads a whole file.
 Status ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes);
 
