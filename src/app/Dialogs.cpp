@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <memory>
 
 namespace vrt {
 
@@ -31,13 +32,18 @@ QMessageBox::StandardButtons ToQt(DlgButtons buttons) {
 
 }  // namespace
 
-DlgAnswer QtDialogs::Message(QWidget* parent, const QString& text, DlgIcon icon, DlgButtons buttons,
-                             const QString& title) {
+QMessageBox* MakeMessageBox(QWidget* parent, const QString& text, DlgIcon icon, DlgButtons buttons,
+                            const QString& title) {
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(ToQt(icon), title.isEmpty() ? QStringLiteral("VRT5810") : title, shown, ToQt(buttons),
-                    parent);
-    switch (box.exec()) {
+    return new QMessageBox(ToQt(icon), title.isEmpty() ? QStringLiteral("VRT5810") : title, shown, ToQt(buttons),
+                           parent);
+}
+
+DlgAnswer QtDialogs::Message(QWidget* parent, const QString& text, DlgIcon icon, DlgButtons buttons,
+                             const QString& title) {
+    std::unique_ptr<QMessageBox> box(MakeMessageBox(parent, text, icon, buttons, title));
+    switch (box->exec()) {
         case QMessageBox::Ok: return DlgAnswer::Ok;
         case QMessageBox::Yes: return DlgAnswer::Yes;
         case QMessageBox::No: return DlgAnswer::No;

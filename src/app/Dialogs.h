@@ -4,6 +4,7 @@
 // was shown and answers in order. Nothing in a test waits for a person.
 #include <QString>
 
+class QMessageBox;
 class QWidget;
 
 namespace vrt {
@@ -27,6 +28,10 @@ public:
         Message(parent, text, DlgIcon::Information, DlgButtons::Ok, title);
     }
 };
+
+// The message box QtDialogs shows (also used to picture it).
+QMessageBox* MakeMessageBox(QWidget* parent, const QString& text, DlgIcon icon, DlgButtons buttons,
+                                  const QString& title);
 
 // The real one: QMessageBox and QFileDialog.
 class QtDialogs final : public Dialogs {

@@ -1,0 +1,143 @@
+#include "app/RadioTransfer.h"
+
+#include "app/FrmProgress.h"
+#include "app/frmMain.h"
+#include "model/ImageCodec.h"
+#include "model/ModelBand.h"
+#include "serial/LinkRunner.h"
+#include "serial/PortList.h"
+#include "serial/PortSettingsStore.h"
+#include "texts/MsgTexts.h"
+
+namespace vrt {
+
+namespace {
+
+struct AskForm {
+    const LabelText* Text;
+    DlgIcon Icon;
+    DlgButtons Buttons;
+};
+
+AskForm FormOf(link::AskKind kind) {
+    switch (kind) {
+        case link::AskKind::ConfirmRead: return {&texts::msg::ConfirmRead, DlgIcon::Question, DlgButtons::OkCancel};
+        case link::AskKind::ConfirmWrite:
+            return {&texts::msg::ConfirmWrite, DlgIcon::Question, DlgButtons::OkCancel};
+        case link::AskKind::AskRestart: return {&texts::msg::NoAnswer, DlgIcon::Question, DlgButtons::OkCancel};
+        case link::AskKind::AskRetry: return {&texts::msg::NoAnswer, DlgIcon::None, DlgButtons::RetryCancel};
+        case link::AskKind::WrongModel:
+            return {&texts::msg::WrongModel, DlgIcon::Exclamation, DlgButtons::OkCancel};
+    }
+    return {&texts::msg::NoAnswer, DlgIcon::Question, DlgButtons::OkCancel};
+}
+
+}  // namespace
+
+RadioTransfer::RadioTransfer(frmMain& main, AppContext& context)
+    : Main(main), Ctx(context), Link(std::make_unique<LinkRunner>()) {
+    connect(Link.get(), &LinkRunner::AskUser, this, &RadioTransfer::OnAsk);
+    connect(Link.get(), &LinkRunner::ProgressChanged, this, [this](int percent) {
+        if (ProgressWindow) ProgressWindow->SetProgressValue(percent);
+    });
+    connect(Link.get(), &LinkRunner::SearchStatusChanged, this, [this](bool active) {
+        if (ProgressWindow) ProgressWindow->ShowSearching(active);
+    });
+    connect(Link.get(), &LinkRunner::PortSettingsFound, this, &RadioTransfer::OnPortFound);
+    connect(Link.get(), &LinkRunner::Finished, this, &RadioTransfer::OnFinished);
+}
+
+RadioTransfer::~RadioTransfer() = default;
+
+bool RadioTransfer::Busy() const { return Link->Running(); }
+
+void RadioTransfer::Read() { Start(link::LinkOperation::ReadConfig); }
+
+void RadioTransfer::Write() { Start(link::LinkOperation::WriteConfig); }
+
+void RadioTransfer::Start(link::LinkOperation operation) {
+    if (Busy()) return;
+    link::LinkRequest request;
+    request.Operation = operation;
+    request.Port = Main.Port();
+    // The search tries the ports the system lists; a port of the user's own
+    // (a device path the system does not list) is tried first.
+    const QStringList listed = ListPortNames();
+    const QString current = QString::fromStdString(request.Port.ComPort);
+    if (!current.isEmpty() && !listed.contains(current)) request.SearchPorts.push_back(request.Port.ComPort);
+    for (const QString& name : listed) request.SearchPorts.push_back(name.toStdString());
+
+    if (operation == link::LinkOperation::WriteConfig) {
+        Document& doc = Ctx.Doc;
+        RadioImageBytes image;
+        ClearImage(image);
+        // A value that does not fit the radio stops the write before
+        // anything is sent.
+        if (const Status packed = PackImage(doc.WorkRecord, image); !packed) {
+            Ctx.Dlg.Message(&Main, QString::fromStdString(packed.Message()), DlgIcon::Critical, DlgButtons::Ok,
+                            QString());
+            return;
+        }
+        doc.RadioImage = image;
+        request.Image = image;
+        request.ModelType = doc.ModelNo;
+        request.BandCode = BandCodeOf(doc.BandText, doc.ModelNo);
+    }
+    Operation = static_cast<int>(operation);
+    Link->Start(request);
+}
+
+QWidget* RadioTransfer::MessageParent() const {
+    return ProgressWindow ? static_cast<QWidget*>(ProgressWindow.data()) : static_cast<QWidget*>(&Main);
+}
+
+void RadioTransfer::ShowProgress(int operation) {
+    auto* window = new FrmProgress(Ctx.Txt, operation, &Main);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &FrmProgress::CancelRequested, Link.get(), &LinkRunner::Cancel);
+    ProgressWindow = window;
+    window->show();
+}
+
+void RadioTransfer::OnAsk(link::AskKind kind) {
+    const AskForm form = FormOf(kind);
+    const DlgAnswer answer =
+        Ctx.Dlg.Message(MessageParent(), QString::fromUtf8(Ctx.Txt(*form.Text)), form.Icon, form.Buttons, QString());
+    const bool yes = answer == DlgAnswer::Ok || answer == DlgAnswer::Retry || answer == DlgAnswer::Yes;
+    const bool confirmation = kind == link::AskKind::ConfirmRead || kind == link::AskKind::ConfirmWrite;
+    // Confirmed: the progress window opens before the first command goes out.
+    if (confirmation && yes) ShowProgress(Operation);
+    Link->Answer(yes);
+}
+
+void RadioTransfer::OnPortFound(const link::PortSettings& settings) {
+    Main.Port() = settings;
+    WritePortSettings(settings, Main.PortSettingsPath());
+    emit PortChanged();
+}
+
+void RadioTransfer::OnFinished(const link::Finished& result) {
+    if (ProgressWindow) ProgressWindow->Finish();
+    ProgressWindow = nullptr;
+    const int operation = Operation;
+    Operation = 0;
+    if (result.Ok) {
+        if (operation == static_cast<int>(link::LinkOperation::ReadConfig)) emit ReadCompleted(Link->Engine().Image());
+        const std::size_t done = operation == static_cast<int>(link::LinkOperation::ReadConfig) ? 0 : 1;
+        Ctx.Dlg.Message(&Main, QString::fromUtf8(Ctx.Txt.Word(texts::msg::Done, done)), DlgIcon::None,
+                        DlgButtons::Ok, QString());
+    } else if (result.Reason == link::FailReason::PortNotOpened ||
+               result.Reason == link::FailReason::NoPortToSearch) {
+        QString text = QString::fromUtf8(Ctx.Txt(texts::msg::PortFailure));
+        if (result.Reason == link::FailReason::PortNotOpened && !Link->LastPortFailure().Ok()) {
+            const link::PortSettings& tried = Link->LastPortTried();
+            text += QStringLiteral("\n\n") + PortFailureText(Link->LastPortFailure(),
+                                                             QString::fromStdString(tried.ComPort), tried,
+                                                             Ctx.Txt.CurLanguage);
+        }
+        Ctx.Dlg.Message(&Main, text, DlgIcon::Critical, DlgButtons::Ok, QString());
+    }
+    emit Ended(result.Ok);
+}
+
+}  // namespace vrt

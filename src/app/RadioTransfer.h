@@ -1,0 +1,60 @@
+#pragma once
+// A read from or a write to the radio, seen from the main window: the link
+// runner does the exchange; this puts its questions to the user, shows its
+// progress window and reports the end.
+#include <QObject>
+#include <QPointer>
+
+#include "app/FrmProgress.h"
+#include <memory>
+
+#include "app/AppContext.h"
+#include "link/LinkActions.h"
+#include "model/Document.h"
+
+class QWidget;
+
+namespace vrt {
+
+class FrmProgress;
+class LinkRunner;
+class frmMain;
+
+class RadioTransfer : public QObject {
+    Q_OBJECT
+public:
+    RadioTransfer(frmMain& main, AppContext& context);
+    ~RadioTransfer() override;
+
+    void Read();
+    void Write();
+    bool Busy() const;
+
+    LinkRunner& Runner() { return *Link; }
+    // The progress window while an exchange runs, else null.
+    FrmProgress* Progress() const { return ProgressWindow; }
+
+signals:
+    // A read succeeded: the main window takes the radio's image.
+    void ReadCompleted(const vrt::RadioImageBytes& image);
+    // The port search stored the setting it found.
+    void PortChanged();
+    // Any exchange ended (after its last message).
+    void Ended(bool ok);
+
+private:
+    void Start(link::LinkOperation operation);
+    void OnAsk(link::AskKind kind);
+    void OnFinished(const link::Finished& result);
+    void OnPortFound(const link::PortSettings& settings);
+    void ShowProgress(int operation);
+    QWidget* MessageParent() const;
+
+    frmMain& Main;
+    AppContext& Ctx;
+    std::unique_ptr<LinkRunner> Link;
+    QPointer<FrmProgress> ProgressWindow;
+    int Operation = 0;
+};
+
+}  // namespace vrt
