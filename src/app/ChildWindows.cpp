@@ -2,6 +2,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 
 namespace vrt {
 
@@ -61,9 +62,9 @@ void ChildWindows::CloseCurAllWindows() {
     // stores its value), then goes at once rather than later: the caller
     // replaces the record next and a lingering window would show the old one.
     for (QMdiSubWindow* sub : Area.subWindowList(QMdiArea::CreationOrder)) {
+        QPointer<QMdiSubWindow> alive(sub);
         sub->close();
-        Area.removeSubWindow(sub);
-        delete sub;
+        delete alive.data();
     }
 }
 

@@ -62,7 +62,7 @@ void RadioTransfer::Start(link::LinkOperation operation) {
     request.Port = Main.Port();
     // The search tries the ports the system lists; a port of the user's own
     // (a device path the system does not list) is tried first.
-    const QStringList listed = ListPortNames();
+    const QStringList listed = SearchPortsOverride ? *SearchPortsOverride : ListPortNames();
     const QString current = QString::fromStdString(request.Port.ComPort);
     if (!current.isEmpty() && !listed.contains(current)) request.SearchPorts.push_back(request.Port.ComPort);
     for (const QString& name : listed) request.SearchPorts.push_back(name.toStdString());

@@ -6,7 +6,9 @@
 #include <QPointer>
 
 #include "app/FrmProgress.h"
+#include <QStringList>
 #include <memory>
+#include <optional>
 
 #include "app/AppContext.h"
 #include "link/LinkActions.h"
@@ -31,6 +33,9 @@ public:
     bool Busy() const;
 
     LinkRunner& Runner() { return *Link; }
+    // The ports the automatic search tries after the port in use; by default
+    // those the system lists.
+    void SetSearchPorts(QStringList ports) { SearchPortsOverride = std::move(ports); }
     // The progress window while an exchange runs, else null.
     FrmProgress* Progress() const { return ProgressWindow; }
 
@@ -55,6 +60,7 @@ private:
     std::unique_ptr<LinkRunner> Link;
     QPointer<FrmProgress> ProgressWindow;
     int Operation = 0;
+    std::optional<QStringList> SearchPortsOverride;
 };
 
 }  // namespace vrt

@@ -1,12 +1,13 @@
 #include "app/WindowRegistry.h"
 
 #include "app/frmMain.h"
+#include "editors/frmCommChInfo.h"
 
 namespace vrt {
 
 void RegisterWindows(frmMain& main) {
-    [[maybe_unused]] ChildWindows& windows = main.Windows();
-    // Editors: windows.Add<ClassName>("ClassName");
+    ChildWindows& windows = main.Windows();
+    windows.Add<frmCommChInfo>(QStringLiteral("frmCommChInfo"));
 }
 
 }  // namespace vrt
