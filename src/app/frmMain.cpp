@@ -189,7 +189,6 @@ frmMain::frmMain(AppContext& context, MainWindowOptions options, QWidget* parent
       Children(*MdiArea, context) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/vrt5810.png")));
-    CurPort = ReadPortSettings(PortSettingsPath());
     Transfer = std::make_unique<RadioTransfer>(*this, Ctx);
     connect(Transfer.get(), &RadioTransfer::ReadCompleted, this, &frmMain::OnReadCompleted);
     connect(Transfer.get(), &RadioTransfer::PortChanged, this, &frmMain::UpdatePortPanel);
@@ -215,11 +214,41 @@ frmMain::frmMain(AppContext& context, MainWindowOptions options, QWidget* parent
 
     ApplyMainTexts();
     BuildTree();
-    LoadNewDoc();
+    if (!Options.ShowFirst) FinishLoading();
 
     connect(&Clock, &QTimer::timeout, this, &frmMain::UpdateClock);
     Clock.start(1000);
     UpdateClock();
+}
+
+void frmMain::FinishLoading() {
+    if (Loaded) return;
+    Loaded = true;
+    UpdatePortPanel();
+    LoadNewDoc();
+}
+
+bool frmMain::event(QEvent* event) {
+    const bool firstPaint = event->type() == QEvent::UpdateRequest && !Loaded;
+    const bool handled = QMainWindow::event(event);
+    // Started with ShowFirst: the rest of the loading follows the first paint.
+    if (firstPaint) QTimer::singleShot(0, this, &frmMain::FinishLoading);
+    return handled;
+}
+
+void frmMain::UsePortForThisRun(const QString& port) {
+    PortLoaded = true;
+    CurPort = link::PortSettings{};
+    CurPort.ComPort = port.toStdString();
+    UpdatePortPanel();
+}
+
+link::PortSettings& frmMain::Port() {
+    if (!PortLoaded) {
+        PortLoaded = true;
+        CurPort = ReadPortSettings(PortSettingsPath());
+    }
+    return CurPort;
 }
 
 frmMain::~frmMain() {
@@ -432,7 +461,7 @@ void frmMain::UpdateClock() {
 
 void frmMain::UpdatePortPanel() {
     // The port word, then the port's system name ("COM ttyUSB0").
-    Panels[2]->setText(Tr(texts::main::PortWord) + QLatin1Char(' ') + QString::fromStdString(CurPort.ComPort));
+    Panels[2]->setText(Tr(texts::main::PortWord) + QLatin1Char(' ') + QString::fromStdString(Port().ComPort));
 }
 
 QString frmMain::MainCaption() const {
@@ -448,7 +477,7 @@ void frmMain::ApplyMainTexts() {
     // "Data File (*.dat)|*.dat": what the file dialogs take is the part
     // before the bar.
     Filter = (Tr(texts::msg::DataFile) + U(texts::main::DataFileFilterSuffix)).section(QLatin1Char('|'), 0, 0);
-    UpdatePortPanel();
+    if (PortLoaded) UpdatePortPanel();
     Panels[1]->setText(QString::fromStdString(Ctx.Doc.ModelNo) + QLatin1Char('[') +
                        QString::fromStdString(Ctx.Doc.BandText) + QLatin1Char(']'));
     RefreshCaption();
@@ -631,7 +660,7 @@ void frmMain::mnuModelInfo_Click() {
 }
 
 void frmMain::mnuComm_Click() {
-    FrmSetComm dialog(Ctx, CurPort, PortSettingsPath(), this);
+    FrmSetComm dialog(Ctx, Port(), PortSettingsPath(), this);
     dialog.exec();
     UpdatePortPanel();
 }

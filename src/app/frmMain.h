@@ -27,6 +27,10 @@ class RadioTransfer;
 struct MainWindowOptions {
     bool Service = false;      // the hidden menus and the batch write are shown
     QString PortSettingsPath;  // mysetup.ini; empty for the per-user one
+    // The window paints before the new document's channel window opens and
+    // the port settings are read (which may list the system's ports): the
+    // program's start. Otherwise all is done in the constructor.
+    bool ShowFirst = false;
 };
 
 class frmMain : public QMainWindow {
@@ -61,7 +65,9 @@ public:
     QMdiArea* ChildArea() const { return MdiArea; }
     RadioTransfer& Radio() { return *Transfer; }
     // The port settings in use, and the file they are kept in.
-    link::PortSettings& Port() { return CurPort; }
+    link::PortSettings& Port();
+    // A port for this run only, 9600 8N1 without handshaking (the virtual radio).
+    void UsePortForThisRun(const QString& port);
     QString PortSettingsPath() const;
     // Status panel 3 after the port changed (dialog or search).
     void UpdatePortPanel();
@@ -88,8 +94,10 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    void FinishLoading();
     void BuildMenus();
     void BuildToolbar();
     void BuildTreePane();
@@ -137,6 +145,8 @@ private:
     QTimer Clock;
     QString Filter;
     link::PortSettings CurPort;
+    bool PortLoaded = false;
+    bool Loaded = false;
 };
 
 }  // namespace vrt

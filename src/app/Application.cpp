@@ -1,0 +1,85 @@
+#include "app/Application.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+
+#include "app/AppContext.h"
+#include "app/Dialogs.h"
+#include "app/StartOptions.h"
+#include "app/InProcessRadio.h"
+#include "app/frmMain.h"
+#include "app/frmSplash.h"
+#include "model/NewConfig.h"
+
+namespace vrt {
+
+int RunApplication(int argc, char** argv, const std::function<void(QWidget*)>& onMainShown) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vrt5810"));
+    QApplication::setApplicationDisplayName(QStringLiteral("VRT5810"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vrt5810.png")));
+    QApplication::setDesktopFileName(QStringLiteral("vrt5810"));
+
+    const StartOptions options = ParseStartOptions(QApplication::arguments().mid(1));
+    if (!options.Error.isEmpty()) {
+        std::fprintf(stderr, "vrt5810: %s\n%s", qPrintable(options.Error), qPrintable(StartOptionsUsage()));
+        return 2;
+    }
+    if (options.ShowHelp) {
+        std::fputs(qPrintable(StartOptionsUsage()), stdout);
+        return 0;
+    }
+
+    Texts texts;
+    texts.CurLanguage = texts.StartLanguage = texts.PrevLanguage =
+        StartLanguageOf(options, QLocale::system());
+    Document doc;
+    QtDialogs dialogs;
+    AppContext context{doc, texts, dialogs};
+
+    // The virtual radio lives as long as the program and serves its
+    // pseudo-terminal from this thread's event loop.
+    std::unique_ptr<InProcessRadio> radio;
+    if (options.VirtualRadio) {
+        radio = std::make_unique<InProcessRadio>();
+        QString error;
+        if (!radio->Start(options.VirtualRadioImage, error)) {
+            std::fprintf(stderr, "vrt5810: virtual radio: %s\n", qPrintable(error));
+            return 1;
+        }
+        std::fprintf(stderr, "vrt5810: virtual radio on %s\n", qPrintable(radio->PortPath()));
+    }
+
+    InitNewConfig(doc);
+
+    std::unique_ptr<frmMain> mainWindow;
+    auto openMain = [&] {
+        MainWindowOptions mainOptions;
+        mainOptions.Service = options.Service;
+        mainOptions.ShowFirst = true;
+        mainWindow = std::make_unique<frmMain>(context, mainOptions);
+        // The virtual radio's port is used for this run only; the settings
+        // file keeps the user's own port.
+        if (radio) {
+            mainWindow->UsePortForThisRun(radio->PortPath());
+        }
+        mainWindow->show();
+        if (onMainShown) onMainShown(mainWindow.get());
+    };
+
+    if (options.NoSplash) {
+        openMain();
+    } else {
+        auto* splash = new frmSplash(texts);
+        QObject::connect(splash, &frmSplash::Finished, &app, openMain);
+        splash->show();
+    }
+    const int result = QApplication::exec();
+    mainWindow.reset();
+    return result;
+}
+
+}  // namespace vrt
