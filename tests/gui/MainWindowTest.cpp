@@ -128,6 +128,30 @@ TEST_F(MainWindowTest, OpeningAnOpenEditorBringsItToTheFront) {
     EXPECT_TRUE(Main->ChildArea()->subWindowList().isEmpty());
 }
 
+TEST_F(MainWindowTest, EveryEditorOpensFromItsMenuEntryAndTreeNode) {
+    Open(English, true);
+    const struct {
+        const char* Menu;
+        const char* Window;
+    } editors[] = {{"mnuChannelInfo", "frmCommChInfo"}, {"mnuOptFeature", "FrmOptFeatures"},
+                   {"mnuKeyAssignm", "FrmKeyAssignm"},  {"mnuScanInfo", "FrmScanInfo"},
+                   {"mnuDTMF", "FrmDTMF"},              {"mnuKestrel", "FrmKestrel"},
+                   {"mnuTestFre", "FrmTestFre"},        {"mnuEmbeddedMsg", "FrmEmbMsg"}};
+    for (const auto& editor : editors) {
+        Main->CloseCurAllWindows();
+        Main->Action(QString::fromLatin1(editor.Menu))->trigger();
+        EXPECT_EQ(Main->Windows().LoadedNames(), QStringList{QString::fromLatin1(editor.Window)}) << editor.Menu;
+    }
+    // The tree: the root opens nothing, each node its editor.
+    Main->CloseCurAllWindows();
+    QTreeWidgetItem* root = Main->Tree()->topLevelItem(0);
+    emit Main->Tree()->itemClicked(root, 0);
+    EXPECT_TRUE(Main->Windows().LoadedNames().isEmpty());
+    for (int i = 0; i < root->childCount(); ++i) emit Main->Tree()->itemClicked(root->child(i), 0);
+    EXPECT_EQ(Main->Windows().LoadedNames(),
+              (QStringList{"frmCommChInfo", "FrmOptFeatures", "FrmKeyAssignm", "FrmScanInfo", "FrmEmbMsg"}));
+}
+
 TEST_F(MainWindowTest, NewFromTheMenuAsksFirstTheToolbarDoesNot) {
     Open();
     Modify();
