@@ -1,6 +1,8 @@
 #include "app/FrmProgress.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -49,6 +51,10 @@ void FrmProgress::SetProgressValue(int percent) {
 void FrmProgress::ShowSearching(bool searching) {
     // The search message is long: the window widens so the caption shows whole.
     setWindowTitle(searching ? QString::fromUtf8(Txt(texts::main::SearchMessage)) : Caption);
+    if (searching) {
+        const int titleWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(windowTitle());
+        ProgressBar1->setMinimumWidth(qMax(ProgressBar1->minimumWidth(), titleWidth + 60));
+    }
 }
 
 int FrmProgress::Value() const { return ProgressBar1->value(); }

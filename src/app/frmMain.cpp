@@ -16,6 +16,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QHeaderView>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -209,11 +210,14 @@ frmMain::frmMain(AppContext& context, MainWindowOptions options, QWidget* parent
     Splitter->setCollapsible(0, false);
     Splitter->setCollapsible(1, false);
     Splitter->setStretchFactor(1, 1);
-    Splitter->setSizes({TwipsToPixels(2500), width()});
     setCentralWidget(Splitter);
 
     ApplyMainTexts();
     BuildTree();
+    // The pane starts wide enough for the longest caption of either language.
+    TreeView1->resizeColumnToContents(0);
+    const int paneWidth = qMax(TwipsToPixels(2500), TreeView1->header()->sectionSize(0) + TreeView1->indentation() * 2 + 16);
+    Splitter->setSizes({paneWidth, qMax(width() - paneWidth, 100)});
     if (!Options.ShowFirst) FinishLoading();
 
     connect(&Clock, &QTimer::timeout, this, &frmMain::UpdateClock);

@@ -20,6 +20,7 @@
 #include "app/FrmSetComm.h"
 #include "app/FrmSetLanguage.h"
 #include "app/frmMain.h"
+#include "editors/EditorConventions.h"
 #include "model/ChannelList.h"
 #include "model/ConfigFile.h"
 #include "serial/PortSettingsStore.h"
@@ -100,6 +101,27 @@ TEST_F(MainWindowTest, LayoutMenusToolbarTreeAndStatusBar) {
     EXPECT_EQ(Main->FileFilter(), QStringLiteral("Data File (*.dat)"));
     // A new document opens with the channel window.
     EXPECT_EQ(Main->Windows().LoadedNames(), QStringList{"frmCommChInfo"});
+}
+
+TEST_F(MainWindowTest, WindowPositionIsKeptPerUserInTwips) {
+    QSettings store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("vrt5810"), QStringLiteral("VRT5810"));
+    store.remove(QStringLiteral("Settings"));
+    store.setValue(QStringLiteral("Settings/MainTop"), QStringLiteral("not a number"));
+    store.sync();
+    Open();
+    // Defaults (a malformed value included): 100, 100, 14500 x 10500 twips.
+    EXPECT_EQ(Main->pos(), QPoint(TwipsToPixels(100), TwipsToPixels(100)));
+    EXPECT_EQ(Main->size(), QSize(TwipsToPixels(14500), TwipsToPixels(10500)));
+    Main->show();
+    Main->resize(TwipsToPixels(12000), TwipsToPixels(9000));
+    ASSERT_TRUE(Main->close());
+    store.sync();
+    EXPECT_NEAR(store.value(QStringLiteral("Settings/MainWidth")).toString().toDouble(), 12000, 30);
+    EXPECT_NEAR(store.value(QStringLiteral("Settings/MainHeight")).toString().toDouble(), 9000, 30);
+    Main.reset();
+    Open();
+    EXPECT_EQ(Main->size(), QSize(TwipsToPixels(12000), TwipsToPixels(9000)));
+    store.remove(QStringLiteral("Settings"));
 }
 
 TEST_F(MainWindowTest, ServiceShowsTheHiddenMenusAndTheBatchWrite) {

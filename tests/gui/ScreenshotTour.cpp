@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -40,6 +41,20 @@ void Shoot(QWidget* window, const QString& name) {
     QPixmap picture;
     if (QScreen* screen = window->screen()) picture = screen->grabWindow(window->winId());
     if (picture.isNull() || picture.width() < window->width() / 2) picture = window->grab();
+    // No window manager draws a title bar here: the caption goes on a strip
+    // above the picture, so it can be checked too.
+    QFontMetrics metrics(window->font());
+    const int strip = metrics.height() + 10;
+    QPixmap framed(qMax(picture.width(), metrics.horizontalAdvance(window->windowTitle()) + 20),
+                   picture.height() + strip);
+    framed.fill(QColor(0x2c, 0x4a, 0x6e));
+    QPainter painter(&framed);
+    painter.setPen(Qt::white);
+    painter.setFont(window->font());
+    painter.drawText(QRect(8, 0, framed.width() - 8, strip), Qt::AlignVCenter | Qt::AlignLeft, window->windowTitle());
+    painter.drawPixmap(0, strip, picture);
+    painter.end();
+    picture = framed;
     const QString file = QDir(OutDir).filePath(name + QLatin1Char('_') + Suffix + QStringLiteral(".png"));
     picture.save(file);
     std::printf("%s\n", qPrintable(file));
@@ -78,6 +93,9 @@ int main(int argc, char** argv) {
     main.resize(1000, 700);
     for (const auto& [no, rx] : {std::pair{1, "435.02500"}, {2, "435.05000"}, {3, "446.00625"}})
         (void)vrt::AddChannel(doc, no, rx);
+    main.CloseCurAllWindows();
+    main.ShowChildWindow(QStringLiteral("FrmOptFeatures"));
+    main.ShowChildWindow(QStringLiteral("frmCommChInfo"));
     main.Change_Language();
     Shoot(&main, QStringLiteral("main"));
 
