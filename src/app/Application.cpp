@@ -9,6 +9,7 @@
 #include "app/AppContext.h"
 #include "app/Dialogs.h"
 #include "app/StartOptions.h"
+#include "app/ToolkitLanguage.h"
 #include "app/InProcessRadio.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
@@ -36,6 +37,7 @@ int RunApplication(int argc, char** argv, const std::function<void(QWidget*)>& o
     Texts texts;
     texts.CurLanguage = texts.StartLanguage = texts.PrevLanguage =
         StartLanguageOf(options, QLocale::system());
+    ApplyToolkitLanguage(texts.CurLanguage);
     Document doc;
     QtDialogs dialogs;
     AppContext context{doc, texts, dialogs};

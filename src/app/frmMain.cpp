@@ -28,6 +28,7 @@
 #include "app/FileTitle.h"
 #include "app/ProgramFolder.h"
 #include "app/RadioTransfer.h"
+#include "app/ToolkitLanguage.h"
 #include "app/WindowRegistry.h"
 #include "editors/EditorConventions.h"
 #include "model/ConfigFile.h"
@@ -679,6 +680,7 @@ void frmMain::mnuLanguage_Click() {
 void frmMain::Form_Activate() {
     if (Ctx.Txt.CurLanguage == Ctx.Txt.PrevLanguage) return;
     Ctx.Txt.PrevLanguage = Ctx.Txt.CurLanguage;
+    ApplyToolkitLanguage(Ctx.Txt.CurLanguage);
     Change_Language();
     CloseCurAllWindows();
     ShowChildWindow(QStringLiteral("frmCommChInfo"));

@@ -20,6 +20,7 @@
 #include "app/FrmSetLanguage.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
+#include "app/ToolkitLanguage.h"
 #include "model/ChannelList.h"
 #include "support/ScriptedDialogs.h"
 #include "texts/MsgTexts.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
     QDir().mkpath(OutDir);
     const vrt::Language language = Suffix == QLatin1String("zh") ? vrt::Chinese : vrt::English;
 
+    vrt::ApplyToolkitLanguage(language);
     vrt::Texts texts;
     texts.CurLanguage = texts.StartLanguage = texts.PrevLanguage = language;
     vrt::Document doc;
