@@ -296,9 +296,8 @@ TEST_F(MainWindowTest, LanguageSwitchRebuildsEveryText) {
     Open(Chinese);
     EXPECT_EQ(Main->Action(QStringLiteral("mnuFile"))->text(), QStringLiteral("文件&F"));
     Modify();
-    Main->ShowChildWindow(QStringLiteral("ProbeEditor"));
+    QPointer<QWidget> features = Main->ShowChildWindow(QStringLiteral("FrmOptFeatures"));
     QPointer<QWidget> oldChannels = Main->Windows().Find(QStringLiteral("frmCommChInfo"));
-    QPointer<QWidget> probe = Main->Windows().Find(QStringLiteral("ProbeEditor"));
     const ConfigRecord before = Doc.WorkRecord;
 
     {
@@ -315,7 +314,9 @@ TEST_F(MainWindowTest, LanguageSwitchRebuildsEveryText) {
 
     EXPECT_EQ(Main->Windows().LoadedNames(), QStringList{"frmCommChInfo"});
     EXPECT_TRUE(oldChannels.isNull());
-    EXPECT_TRUE(probe.isNull());
+    EXPECT_TRUE(features.isNull());
+    EXPECT_TRUE(Main->Windows().Find(QStringLiteral("frmCommChInfo"))->windowTitle().startsWith(
+        QStringLiteral("Channel Information")));
     EXPECT_EQ(Main->Action(QStringLiteral("mnuFile"))->text(), QStringLiteral("&File"));
     EXPECT_EQ(Main->Action(QStringLiteral("mnuComm"))->text(), QStringLiteral("&Communication Port"));
     EXPECT_EQ(Main->ToolButton(QStringLiteral("WriteRadio"))->toolTip(), QStringLiteral("&Write to Radio"));
