@@ -17,7 +17,6 @@ void RunInfo(const LinkOptions& options) {
     link::LinkRequest request;
     request.Operation = link::LinkOperation::ReadInfo;
     request.Port = ChosenPort(options);
-    request.SearchPorts = SearchPortsFor(request.Port.ComPort);
     const LinkResult result = RunLink(request, options);
     if (!result.Ok) Fail(result.Error);
     const link::RadioInfo& info = result.Info;

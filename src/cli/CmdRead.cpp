@@ -25,7 +25,7 @@ void RunRead(const ReadOptions& options) {
     link::LinkRequest request;
     request.Operation = link::LinkOperation::ReadConfig;
     request.Port = ChosenPort(options.Link);
-    request.SearchPorts = SearchPortsFor(request.Port.ComPort);
+    request.ListSearchPorts = [first = request.Port.ComPort] { return SearchPortsFor(first); };
     const LinkResult result = RunLink(request, options.Link);
     if (!result.Ok) Fail(result.Error);
 

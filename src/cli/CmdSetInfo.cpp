@@ -9,7 +9,6 @@
 #include "cli/Commands.h"
 #include "cli/RadioLink.h"
 #include "model/ModelBand.h"
-#include "model/NewConfig.h"
 #include "texts/SerialTexts.h"
 
 namespace vrt::cli {
@@ -25,14 +24,6 @@ struct SetInfoOptions {
     bool TimeSync = false;
 };
 
-// As the version box leaves it: empty becomes "V"; a text not starting with
-// "V" gets one in front, cut to the box's 5 characters.
-std::string VersionText(const std::string& typed) {
-    if (typed.empty()) return "V";
-    if (typed.front() == 'V') return typed.substr(0, 5);
-    return ("V" + typed).substr(0, 5);
-}
-
 // Characters that cannot be typed into the boxes (codes 0 and 128 up).
 bool Typable(const std::string& text) {
     for (const unsigned char c : text)
@@ -47,7 +38,6 @@ void RunSetInfo(const SetInfoOptions& options) {
     link::LinkRequest request;
     request.Operation = link::LinkOperation::ReadInfo;
     request.Port = ChosenPort(options.Link);
-    request.SearchPorts = SearchPortsFor(request.Port.ComPort);
     const LinkResult read = RunLink(request, options.Link);
     if (!read.Ok) Fail(read.Error);
 
@@ -55,8 +45,8 @@ void RunSetInfo(const SetInfoOptions& options) {
     if (options.ModelCode) info.RadioModel.SetWithNul(*options.ModelCode);
     if (options.Band) info.RadioBandCode = BandCodeOf(*options.Band, info.RadioModel.Value());
     if (options.Serial) info.RadioDate.SetWithNul(options.Serial->substr(0, 10));
-    if (options.TimeSync) info.RadioDate.SetWithNul(TodayText());
-    if (options.Version) info.RadioVersion.SetWithNul(VersionText(*options.Version));
+    if (options.TimeSync) info.RadioDate.SetWithNul(link::TodaySerial());
+    if (options.Version) info.RadioVersion.SetWithNul(link::NormalizeVersionText(*options.Version));
 
     request.Operation = link::LinkOperation::WriteInfo;
     request.Port = read.Port;

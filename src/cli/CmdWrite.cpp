@@ -51,7 +51,7 @@ LinkResult ReadImage(link::PortSettings port, const LinkOptions& options) {
     link::LinkRequest request;
     request.Operation = link::LinkOperation::ReadConfig;
     request.Port = port;
-    request.SearchPorts = SearchPortsFor(port.ComPort);
+    request.ListSearchPorts = [first = port.ComPort] { return SearchPortsFor(first); };
     return RunLink(request, options);
 }
 
@@ -77,7 +77,7 @@ void RunWrite(const WriteOptions& options) {
     link::LinkRequest request;
     request.Operation = link::LinkOperation::WriteConfig;
     request.Port = port;
-    request.SearchPorts = SearchPortsFor(port.ComPort);
+    request.ListSearchPorts = [first = port.ComPort] { return SearchPortsFor(first); };
     request.Image = doc.RadioImage;
     request.ModelType = doc.ModelNo;
     request.BandCode = BandCodeOf(doc.BandText, doc.ModelNo);

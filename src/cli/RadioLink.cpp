@@ -70,7 +70,7 @@ void AddLinkOptions(CLI::App& command, LinkOptions& options, bool portRequired, 
 
 link::PortSettings ChosenPort(const LinkOptions& options) {
     EnsureApplication();
-    link::PortSettings port = ReadPortSettings();
+    link::PortSettings port = ReadPortSettings(PortSettingsFilePath(), options.Port.empty());
     if (!options.Port.empty()) port.ComPort = options.Port;
     if (options.Handshaking) port.Handshaking = *options.Handshaking;
     if (options.StopBits) port.StopBit = *options.StopBits;

@@ -541,6 +541,7 @@ void LinkEngine::StartPortSearch(LinkActions& out) {
         PortOpen = false;
     }
     State.SearchPorts = Request.SearchPorts;
+    if (State.SearchPorts.empty() && Request.ListSearchPorts) State.SearchPorts = Request.ListSearchPorts();
     if (State.SearchPorts.empty()) {
         State.Operation = State.SavedOperation;
         out.push_back(SearchStatus{false});

@@ -31,6 +31,7 @@
 // document only after a successful Finished, so a failed read leaves it
 // untouched.
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -47,6 +48,10 @@ struct LinkRequest {
     LinkOperation Operation = LinkOperation::Idle;
     PortSettings Port;                                // where the exchange runs
     std::vector<std::string> SearchPorts;             // the ports a search tries, in this order
+    // When SearchPorts is empty, asked for the ports once a search starts:
+    // listing the system's ports scans every tty device, a cost a transfer
+    // that never searches should not pay.
+    std::function<std::vector<std::string>()> ListSearchPorts;
     RadioImageBytes Image = Document::FilledImage();  // WriteConfig: the packed image
     std::string ModelType = "5810";                   // WriteConfig: the configuration's model type (ModelNo)
     int BandCode = 65;                                // WriteConfig: BandCodeOf(BandText, ModelNo)

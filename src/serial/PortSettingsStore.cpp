@@ -39,11 +39,11 @@ QString PortSettingsFilePath() {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/mysetup.ini");
 }
 
-link::PortSettings ReadPortSettings(const QString& path) {
+link::PortSettings ReadPortSettings(const QString& path, bool listPorts) {
     QSettings settings(path, QSettings::IniFormat);
     link::PortSettings port;
     QString name = StoredText(settings, "comPort");
-    if (name.isEmpty()) {
+    if (name.isEmpty() && listPorts) {
         const QStringList listed = ListPortNames();
         if (!listed.isEmpty()) name = listed.front();
     }

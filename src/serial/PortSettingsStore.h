@@ -13,9 +13,11 @@ namespace vrt {
 QString PortSettingsFilePath();
 
 // Reads the three keys. A key that is missing or does not hold a usable value
-// falls back: comPort to the first listed port (empty when there is none),
-// Handshaking to 0 (0..3 accepted), StopBit to 1 (1 or 2 accepted).
-link::PortSettings ReadPortSettings(const QString& path = PortSettingsFilePath());
+// falls back: comPort to the first listed port (empty when there is none, or
+// when listPorts is false: a caller that names the port itself need not
+// pay for a scan of the system's ports), Handshaking to 0 (0..3 accepted),
+// StopBit to 1 (1 or 2 accepted).
+link::PortSettings ReadPortSettings(const QString& path = PortSettingsFilePath(), bool listPorts = true);
 
 // Writes comPort, Handshaking and StopBit, in this order (after a
 // successful search). Returns false when the file could not be written.

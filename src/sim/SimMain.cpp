@@ -179,11 +179,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     std::string error;
-    sim::RadioIdentity identity;
-    identity.ModelByte = static_cast<std::uint8_t>(ModelCodeOf(model));
-    identity.BandCode = static_cast<std::uint8_t>(BandCodeOf(band, model));
-    for (std::size_t i = 0; i < identity.Type.size(); ++i) identity.Type[i] = i < model.size() ? model[i] : ' ';
-    sim::VirtualRadio radio(identity);
+    sim::VirtualRadio radio(sim::IdentityOf(model, band));
 
     const auto memory = imagePath.empty() ? NewConfigImage(model, band, error) : LoadImage(imagePath, error);
     if (!memory) {

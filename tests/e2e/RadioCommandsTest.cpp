@@ -192,6 +192,20 @@ TEST_F(RadioCommandsTest, LostReplyFailsCleanlyOrIsRetried) {
     EXPECT_TRUE(QFile::exists(File("out.dat")));
 }
 
+// Two unanswered entry commands start the port search; the radio answers
+// on the first setting of the given port and the read goes on there.
+TEST_F(RadioCommandsTest, SilentRadioIsFoundByThePortSearchAndTheReadGoesOn) {
+    ASSERT_TRUE(WriteAll(File("radio.img"), PatternImage()));
+    SimProcess sim({"--no-pace", "--ignore-entries", "2", "--image", File("radio.img")});
+    ASSERT_STARTED(sim);
+
+    const CliRun run = Cli({"read", "--port", sim.Path(), "-o", File("out.dat"), "--image", File("out.img")});
+    EXPECT_RUN_OK(run);
+    EXPECT_TRUE(run.Err.contains("Search for communication setting")) << run.Err.toStdString();
+    EXPECT_EQ(ReadAll(File("out.img")), PatternImage());
+    EXPECT_TRUE(ReadAll(File("config") + "/vrt5810/mysetup.ini").contains("comPort=" + sim.Path().toUtf8()));
+}
+
 TEST_F(RadioCommandsTest, ModelMismatchRefusedWithoutTerminalUnlessForced) {
     const QString sample = SampleFile();
     ASSERT_TRUE(WriteAll(File("radio.img"), PatternImage()));
