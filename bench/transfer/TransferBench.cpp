@@ -7,9 +7,13 @@
 //                overlap and so share one timeline (bytes from the trace);
 //   cpu / wall:  user + system time of the CLI process over its wall time.
 // Targets: wall/wire <= 1.05, cpu/wall <= 0.02. The load average is printed
-// too: on a busy machine wake-up latencies add to the wall time.
-//   bench_transfer [RUNS]
+// too: on a busy machine every exchange waits for the scheduler twice (the
+// radio's reply, the program's next command), and with some fifty exchanges
+// that shows in the wall time. --realtime runs the programs under SCHED_FIFO
+// (needs the right to) to measure what is theirs on a machine others load.
+//   bench_transfer [RUNS] [--realtime]
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -128,7 +132,21 @@ Figures Median(std::vector<Figures> runs) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    int runs = 3;
+    bool realtime = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--realtime") realtime = true;
+        else runs = std::max(1, std::atoi(argv[i]));
+    }
+    if (realtime) {
+        // Inherited by the sim and the CLI started below.
+        sched_param param{};
+        param.sched_priority = 10;
+        if (::sched_setscheduler(0, SCHED_FIFO, &param) != 0) {
+            std::perror("bench_transfer: SCHED_FIFO");
+            return 1;
+        }
+    }
     char pattern[] = "/tmp/bench_transfer_XXXXXX";
     const char* dir = ::mkdtemp(pattern);
     if (!dir) return 1;
@@ -143,8 +161,8 @@ int main(int argc, char** argv) {
     }
     double load[3] = {};
     ::getloadavg(load, 3);
-    std::printf("vrt5810-cli against the paced vrt5810-sim on %s; load average %.2f; %d runs each\n",
-                sim.Path.c_str(), load[0], runs);
+    std::printf("vrt5810-cli against the paced vrt5810-sim on %s; load average %.2f; %d runs each; %s\n",
+                sim.Path.c_str(), load[0], runs, realtime ? "SCHED_FIFO" : "normal scheduling");
 
     const std::string dat = temp + "/radio.dat";
     const std::string trace = temp + "/trace.txt";

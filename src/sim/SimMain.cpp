@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -217,6 +218,9 @@ int main(int argc, char** argv) {
     std::printf("PTY %s\n", pty.SlavePath().c_str());
     std::fflush(stdout);
 
+    // Wake for the last byte of a reply when it is due, not up to the
+    // default 50 us later.
+    ::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     sim::WireLine line(noPace ? sim::WireLine::Duration::zero() : sim::WireLine::ByteTime9600);
     const auto replyDelay = std::chrono::milliseconds(replyDelayMs);
     std::size_t logSeen = 0;
