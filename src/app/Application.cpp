@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTimer>
 #include <cstdio>
@@ -13,7 +14,10 @@
 #include "app/InProcessRadio.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
+#include "app/ProgramFolder.h"
+#include "model/CodeTable.h"
 #include "model/NewConfig.h"
+#include "texts/MsgTexts.h"
 
 namespace vrt {
 
@@ -54,6 +58,14 @@ int RunApplication(int argc, char** argv, const std::function<void(QWidget*)>& o
         }
         std::fprintf(stderr, "vrt5810: virtual radio on %s\n", qPrintable(radio->PortPath()));
     }
+
+    // The DQT code table beside the program. A missing or short file is
+    // reported once and the program starts all the same.
+    CodeTable codeTable;
+    const QString codeTableFolder = QFileInfo(ProgramFile(QString::fromLatin1(CodeTableFileName))).absolutePath();
+    if (!LoadCodeTable(codeTableFolder.toStdString(), codeTable))
+        dialogs.Message(nullptr, QString::fromLatin1(texts::msg::ReadDecTblError), DlgIcon::None, DlgButtons::Ok,
+                        QString());
 
     InitNewConfig(doc);
 

@@ -565,8 +565,10 @@ void frmMain::FillWindowList() {
 // --- document ----------------------------------------------------------
 
 void frmMain::LoadNewDoc() {
-    InitNewConfig(Ctx.Doc);
+    // Close the editors first: a window that still has the focus stores its
+    // box on closing, and that must land in the old record, not the new one.
     CloseCurAllWindows();
+    InitNewConfig(Ctx.Doc);
     ApplyMainTexts();
     ShowChildWindow(QStringLiteral("frmCommChInfo"));
     RefreshCaption();
