@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "texts/DtmfTexts.h"
+#include "texts/FleetTexts.h"
 #include "texts/OptTexts.h"
 #include "texts/ScanTexts.h"
 
@@ -23,6 +25,13 @@ bool ParseInt(std::string_view text, int& value) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
     return ec == std::errc() && ptr == end && !text.empty();
+}
+
+// offWord, then "1" .. last.
+std::vector<std::string> OffNumberItemsOf(const char* offWord, int last) {
+    std::vector<std::string> items{offWord};
+    for (int n = 1; n <= last; ++n) items.push_back(std::to_string(n));
+    return items;
 }
 
 }  // namespace
@@ -207,6 +216,90 @@ int RevertIndex(int priorityMode, int code) {
 
 int RevertCodeOf(std::string_view shown, int language) {
     return texts::scan::RevertWords.IndexOf(language, shown);
+}
+
+std::vector<std::string> DtmfSpeedItems() {
+    return {"6", "8", "10", "15"};
+}
+
+std::vector<std::string> DtmfToneTimeItems() {
+    return {"0", "100", "500", "1000"};
+}
+
+std::vector<std::string> FirstDigitDelayItems() {
+    std::vector<std::string> items;
+    for (int ms = 100; ms <= 1000; ms += 50) items.push_back(std::to_string(ms));
+    return items;
+}
+
+int FirstDigitDelayIndex(int value) {
+    return value >= 10 && value <= 100 && value % 5 == 0 ? (value - 10) / 5 : -1;
+}
+
+std::vector<std::string> DCodeAssignmentItems(int language) {
+    std::vector<std::string> items{texts::dtmf::DCodeWord.In(language)};
+    for (int s = 1; s <= 16; ++s) items.push_back(std::to_string(s) + texts::dtmf::SecondsUnit.In(language));
+    return items;
+}
+
+namespace {
+constexpr char GroupCodeChars[] = {'A', 'B', 'C', 'D', '#', '*'};
+}
+
+std::vector<std::string> GroupCodeItems(int language) {
+    std::vector<std::string> items{texts::dtmf::OffWord.In(language)};
+    for (char c : GroupCodeChars) items.emplace_back(1, c);
+    return items;
+}
+
+int GroupCodeIndex(int value) {
+    if (value == 0) return 0;
+    for (int i = 0; i < static_cast<int>(sizeof GroupCodeChars); ++i)
+        if (GroupCodeChars[i] == value) return i + 1;
+    return -1;
+}
+
+std::vector<std::string> AutoResetTimerItems(int language) {
+    return OffNumberItemsOf(texts::dtmf::OffWord.In(language), 15);
+}
+
+std::vector<std::string> CallAlertItems(int language) {
+    return texts::dtmf::CallAlertWords.All(language);
+}
+std::vector<std::string> TranspondItems(int language) {
+    return texts::dtmf::TranspondWords.All(language);
+}
+std::vector<std::string> StunTypeItems(int language) {
+    return texts::dtmf::StunTypeWords.All(language);
+}
+
+std::string OwnFleetText(int fleet) {
+    if (fleet == NoFleet) return " ";
+    return fleet >= 1 && fleet <= 250 ? std::to_string(fleet + FleetShownOffset) : std::string();
+}
+
+std::string OwnIdText(int fleet, int id) {
+    if (fleet == NoFleet) return " ";
+    return id >= 1 && id <= 4000 ? std::to_string(id + IdShownOffset) : std::string();
+}
+
+std::vector<std::string> KestrelBaudItems() {
+    return {"1200", "2400"};
+}
+
+std::vector<std::string> MessageModeTimerItems(int language) {
+    return OffNumberItemsOf(texts::fleet::OffWord.In(language), MessageModeTimerMax);
+}
+
+std::string FleetListFleetText(int fleet, int language) {
+    if (fleet == 0) return texts::fleet::AllWord.In(language);
+    if (fleet == NoFleet) return {};
+    return std::to_string(fleet + FleetShownOffset);
+}
+
+std::string FleetListIdText(long id, int language) {
+    if (id == 0) return texts::fleet::AllWord.In(language);
+    return std::to_string(id + IdShownOffset);
 }
 
 }  // namespace vrt

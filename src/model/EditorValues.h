@@ -110,4 +110,47 @@ int RevertIndex(int priorityMode, int code);
 // The code of a shown revert word in the language, or -1.
 int RevertCodeOf(std::string_view shown, int language);
 
+// --- DTMF ---
+
+// DTMF speed 0..3 = 6, 8, 10, 15 digits/s; first digit time and "*" and "#"
+// tone 0..3 = 0, 100, 500, 1000 ms. Index = value.
+std::vector<std::string> DtmfSpeedItems();
+std::vector<std::string> DtmfToneTimeItems();
+// First digit delay: stored in units of 10 ms, listed as 100 .. 1000 ms in
+// steps of 50.
+std::vector<std::string> FirstDigitDelayItems();
+int FirstDigitDelayIndex(int value);
+// D code assignment: the "D Code" word (0), then "1s" .. "16s". Index = value.
+std::vector<std::string> DCodeAssignmentItems(int language);
+// Group code: the "Off" word (0), then A, B, C, D, #, * (stored as their
+// character codes).
+std::vector<std::string> GroupCodeItems(int language);
+int GroupCodeIndex(int value);
+// Auto reset timer: the "Off" word (0), then "1" .. "15". Index = value.
+std::vector<std::string> AutoResetTimerItems(int language);
+// Word lists whose index is the value: call alert, transpond, stun type.
+std::vector<std::string> CallAlertItems(int language);
+std::vector<std::string> TranspondItems(int language);
+std::vector<std::string> StunTypeItems(int language);
+
+// --- Kestrel ---
+
+// Own fleet 1..250 shown as 100..349, own ID 1..4000 as 1000..4999; with no
+// fleet (255) both show a blank entry.
+inline constexpr int NoFleet = 255;
+inline constexpr int FleetShownOffset = 99;
+inline constexpr int IdShownOffset = 999;
+std::string OwnFleetText(int fleet);
+std::string OwnIdText(int fleet, int id);
+// Baud rate 0 = 1200, 1 = 2400; data TX modulation delay 0..6000 ms; message
+// mode timer: the "Off" word (0), then 1..300 s. Index = value.
+std::vector<std::string> KestrelBaudItems();
+inline constexpr int DataTxModDelayMax = 6000;
+inline constexpr int MessageModeTimerMax = 300;
+std::vector<std::string> MessageModeTimerItems(int language);
+// A fleet list cell: 0 is the "All" word, else the shown number (fleet
+// + 99, ID + 999).
+std::string FleetListFleetText(int fleet, int language);
+std::string FleetListIdText(long id, int language);
+
 }  // namespace vrt
