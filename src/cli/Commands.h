@@ -14,5 +14,7 @@ void AddWriteCommand(CLI::App& app);
 void AddInfoCommand(CLI::App& app);
 void AddSetInfoCommand(CLI::App& app);
 void AddSearchCommand(CLI::App& app);
+void AddShowCommand(CLI::App& app);
+void AddPrintCommand(CLI::App& app);
 
 }  // namespace vrt::cli

@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
     vrt::cli::AddInfoCommand(app);
     vrt::cli::AddSetInfoCommand(app);
     vrt::cli::AddSearchCommand(app);
+    vrt::cli::AddShowCommand(app);
+    vrt::cli::AddPrintCommand(app);
 
     try {
         app.parse(argc, argv);

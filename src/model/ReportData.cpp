@@ -31,9 +31,9 @@ ReportLine List(std::string label, std::string value, bool hidden = false) {
     return {std::move(label), std::move(value), ReportLineKind::List, hidden};
 }
 
-ReportLine Check(std::string label, int state, int language, bool hidden = false) {
-    return {std::move(label), texts::print::OnOffWords.In(language, state != 0 ? 1 : 0),
-            ReportLineKind::Check, hidden};
+ReportLine Check(std::string label, bool on, int language, bool hidden = false) {
+    return {std::move(label), texts::print::OnOffWords.In(language, on ? 1 : 0), ReportLineKind::Check,
+            hidden};
 }
 
 // The list's shown entry for a value: index -1 shows nothing.
@@ -100,7 +100,7 @@ std::vector<ChannelBlock> ChannelBlocks(const Document& doc, int language) {
             {List(label(5), cell(ColSpUnmute)), List(label(6), cell(ColTxPower))},
             {List(label(7), cell(ColBandwidth)), List(label(8), cell(ColBusyLockout))},
         };
-        block.ScanAdd = Check(chinfo::EditChecks.In(language, 1), e->ScanAdd, language);
+        block.ScanAdd = Check(chinfo::EditChecks.In(language, 1), e->ScanAdd != 0, language);
         blocks.push_back(std::move(block));
     }
     return blocks;
@@ -131,22 +131,22 @@ ReportSection OptionSection(const Document& doc, int language) {
             List(general(3), Shown(mic, WordIndex(o.MicSensitivity, static_cast<int>(mic.size()))), hidden),
             List(general(4), Shown(VoiceAnnunciationItems(doc.ModelNo, language),
                                    VoiceAnnunciationIndex(o.VoiceAnnunciation, doc.ModelNo))),
-            Check(generalCheck(0), o.BatterySave, language),
-            Check(generalCheck(1), o.Beep, language),
-            Check(generalCheck(2), o.ScramblerActivation, language, hidden),
-            Check(generalCheck(3), o.ScramblerBackup, language, hidden),
+            Check(generalCheck(0), o.BatterySave == 1, language),
+            Check(generalCheck(1), o.Beep == 1, language),
+            Check(generalCheck(2), o.ScramblerActivation == 1, language, hidden),
+            Check(generalCheck(3), o.ScramblerBackup == 1, language, hidden),
             List(ptt(0), ShownOrFirst(PttIdTypeItems(language), o.PttIdType), hidden),
             List(ptt(1), ShownOrFirst(PttIdTimingItems(language), o.PttIdTiming), hidden),
             List(ptt(2), Latin1ToUtf8(o.BotCode.BeforeNul()), hidden),
             List(ptt(3), Latin1ToUtf8(o.EotCode.BeforeNul()), hidden),
-            Check(vox(0), o.Vox, language),
+            Check(vox(0), o.Vox == 1, language),
             List(voxLabel(0),
                  Shown(OffNumberItems(VoxGainMax, language), OffNumberIndex(o.VoxGain, VoxGainMax))),
             List(voxLabel(1), Shown(VoxDelayItems(), VoxDelayIndex(o.VoxDelay))),
-            Check(vox(1), o.CancelOperation, language),
-            Check(vox(2), o.VoxProceedTone, language),
-            Check(vox(3), o.VoxInhibitOnRx, language),
-            Check(opt::CloneMode.In(language), o.CloneMode, language),
+            Check(vox(1), o.CancelOperation == 1, language),
+            Check(vox(2), o.VoxProceedTone == 1, language),
+            Check(vox(3), o.VoxInhibitOnRx == 1, language),
+            Check(opt::CloneMode.In(language), o.CloneMode == 1, language),
         }};
 }
 
@@ -222,13 +222,13 @@ ReportSection DtmfSection(const Document& doc, int language) {
                 List(enc(2), Shown(FirstDigitDelayItems(), FirstDigitDelayIndex(d.FirstDigitDelay))),
                 List(enc(3), Shown(DtmfToneTimeItems(), WordIndex(d.StarHashTone, 4))),
                 List(enc(4), Shown(dCode, WordIndex(d.DCodeAssignment, static_cast<int>(dCode.size())))),
-                Check(dtmf::SideTone.In(language), d.SideTone, language),
+                Check(dtmf::SideTone.In(language), d.SideTone != 0, language),
                 List(dec(0), Latin1ToUtf8(d.IdCode.Value())),
                 List(dec(1), Shown(GroupCodeItems(language), GroupCodeIndex(d.GroupCode))),
                 List(dec(2), Shown(AutoResetTimerItems(language), WordIndex(d.AutoResetTimer, 16))),
                 List(dec(3), Shown(callAlert, WordIndex(d.CallAlert, static_cast<int>(callAlert.size())))),
                 List(dec(4), Shown(transpond, WordIndex(d.Transpond, static_cast<int>(transpond.size())))),
-                Check(dtmf::ClearToTranspond.In(language), d.ClearToTranspond, language),
+                Check(dtmf::ClearToTranspond.In(language), d.ClearToTranspond != 0, language),
                 List(stun(0), stunCode.substr(0, stunCode.find_last_not_of(' ') + 1)),
                 List(stun(1), Shown(stunType, WordIndex(d.StunType, static_cast<int>(stunType.size())))),
             }};
@@ -263,7 +263,7 @@ ReportSection KestrelSection(const Document& doc, int language) {
                                      NumberIndex(static_cast<int>(k.DataTxModDelay), 0, DataTxModDelayMax))),
                 List(label(4), Shown(timer, WordIndex(static_cast<int>(k.MessageModeTimer),
                                                       static_cast<int>(timer.size())))),
-                Check(fleet::PttIdSideTone.In(language), k.PttIdSideTone, language),
+                Check(fleet::PttIdSideTone.In(language), k.PttIdSideTone != 0, language),
             }};
 }
 
