@@ -23,6 +23,7 @@
 
 #include "app/AboutWindow.h"
 #include "app/FrmModelInfo.h"
+#include "app/FrmPrintList.h"
 #include "app/FrmSetComm.h"
 #include "app/FrmSetLanguage.h"
 #include "app/FileTitle.h"
@@ -197,6 +198,7 @@ frmMain::frmMain(AppContext& context, MainWindowOptions options, QWidget* parent
 
     RestorePosition();
     RegisterWindows(*this);
+    SetMenuCommand(QStringLiteral("mnuFilePrint"), [this] { ShowPrintList(Ctx, this); });
     MdiArea->setObjectName(QStringLiteral("MDIClient"));
     MdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     MdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
