@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -11,9 +13,11 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "app/FrmPrintList.h"
 #include "app/PrintReport.h"
+#include "app/frmMain.h"
 #include "model/NewConfig.h"
 #include "support/FullConfig.h"
 #include "support/ScriptedDialogs.h"
@@ -238,6 +242,21 @@ TEST_F(FrmPrintListTest, PrintsTheCheckedSectionsClosesAndKeepsTheChoice) {
 
     FrmPrintList again(Ctx);
     for (int i = 0; i < PrintSectionCount; ++i) EXPECT_EQ(Box(again, i)->isChecked(), i == 2) << i;
+}
+
+TEST_F(FrmPrintListTest, ThePrintCommandOfTheMainWindowOpensTheList) {
+    MainWindowOptions options;
+    options.PortSettingsPath = Dir.filePath(QStringLiteral("mysetup.ini"));
+    frmMain main(Ctx, options);
+    QString opened;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            opened = modal->objectName();
+            modal->close();
+        }
+    });
+    main.Action(QStringLiteral("mnuFilePrint"))->trigger();
+    EXPECT_EQ(opened, QStringLiteral("FrmPrintList"));
 }
 
 }  // namespace
