@@ -222,6 +222,21 @@ TEST_F(FrmPrintListTest, CancelInThePrintDialogKeepsTheListOpenWithoutMessage) {
     EXPECT_FALSE(QFile::exists(Pdf()));
 }
 
+TEST_F(FrmPrintListTest, APrinterErrorKeepsTheListOpenWithoutMessage) {
+    FrmPrintList w(Ctx);
+    w.SetPrintDialogStep([this](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(Dir.filePath(QStringLiteral("no/such/folder/report.pdf")));
+        return true;
+    });
+    w.show();
+    Click(w, "CommandSelAll");
+    Click(w, "Command1");
+    EXPECT_TRUE(Dlg.Shown.empty());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_NE(w.result(), QDialog::Accepted);
+}
+
 TEST_F(FrmPrintListTest, PrintsTheCheckedSectionsClosesAndKeepsTheChoice) {
     Txt.CurLanguage = Chinese;
     {
