@@ -34,7 +34,7 @@ void RunInfo(const LinkOptions& options) {
 
 void AddInfoCommand(CLI::App& app) {
     auto options = std::make_shared<LinkOptions>();
-    auto* command = app.add_subcommand("info", "read and show the radio's information record");
+    auto* command = app.add_subcommand("info", "Read and show the radio's information record");
     AddLinkOptions(*command, *options, true, false);
     command->callback([options] { RunInfo(*options); });
 }

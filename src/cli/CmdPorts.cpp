@@ -34,7 +34,7 @@ void RunPorts() {
 
 void AddPortsCommand(CLI::App& app) {
     auto* command = app.add_subcommand(
-        "ports", "list the serial ports (system name, device, /dev/serial/by-id link, description); "
+        "ports", "List the serial ports (system name, device, /dev/serial/by-id link, description); "
                  "a port not listed, such as a pseudo-terminal, can still be given by its path");
     command->callback([] { RunPorts(); });
 }

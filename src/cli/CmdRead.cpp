@@ -45,7 +45,7 @@ void RunRead(const ReadOptions& options) {
 
 void AddReadCommand(CLI::App& app) {
     auto options = std::make_shared<ReadOptions>();
-    auto* command = app.add_subcommand("read", "read the configuration from a radio into a data file");
+    auto* command = app.add_subcommand("read", "Read the configuration from a radio into a data file");
     AddLinkOptions(*command, options->Link, true, true);
     command->add_option("-o,--output", options->Output, "data file to write (left alone when the read fails)")
         ->required();

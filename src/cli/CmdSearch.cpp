@@ -44,7 +44,7 @@ void RunSearch(const SearchOptions& options) {
 void AddSearchCommand(CLI::App& app) {
     auto options = std::make_shared<SearchOptions>();
     auto* command = app.add_subcommand(
-        "search", "try every port, handshaking and stop bits until a radio answers; store the setting found");
+        "search", "Try every port, handshaking and stop bits until a radio answers; store the setting found");
     command->add_option("--port", options->Ports, "a port to try (repeatable); default: every listed port");
     command->add_option("--trace", options->Link.TracePath, "write every frame to FILE");
     command->callback([options] { RunSearch(*options); });

@@ -60,7 +60,7 @@ void RunSetInfo(const SetInfoOptions& options) {
 
 void AddSetInfoCommand(CLI::App& app) {
     auto options = std::make_shared<SetInfoOptions>();
-    auto* command = app.add_subcommand("set-info", "change the radio's information record (read, change, write)");
+    auto* command = app.add_subcommand("set-info", "Change the radio's information record (read, change, write)");
     AddLinkOptions(*command, options->Link, true, false);
     command->add_option("--serial", options->Serial, "serial number (8 characters are kept)");
     command->add_option("--version", options->Version, "version, e.g. V1.10 (a missing leading V is added)");

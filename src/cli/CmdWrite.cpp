@@ -103,7 +103,7 @@ void RunWrite(const WriteOptions& options) {
 
 void AddWriteCommand(CLI::App& app) {
     auto options = std::make_shared<WriteOptions>();
-    auto* command = app.add_subcommand("write", "write a data file into a radio");
+    auto* command = app.add_subcommand("write", "Write a data file into a radio");
     command->add_option("input", options->Input, "data file (.dat) to write")->required()->check(CLI::ExistingFile);
     AddLinkOptions(*command, options->Link, true, false);
     command->add_flag("--force-model", options->Link.ForceModel,
