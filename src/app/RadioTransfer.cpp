@@ -2,8 +2,8 @@
 
 #include "app/FrmProgress.h"
 #include "app/frmMain.h"
-#include "model/ImageCodec.h"
-#include "model/ModelBand.h"
+#include "codec/ImageCodec.h"
+#include "codec/ModelBand.h"
 #include "serial/LinkRunner.h"
 #include "serial/PortList.h"
 #include "serial/PortSettingsStore.h"

@@ -12,7 +12,7 @@
 
 #include "app/AppContext.h"
 #include "link/LinkActions.h"
-#include "model/Document.h"
+#include "codec/Document.h"
 
 class QWidget;
 

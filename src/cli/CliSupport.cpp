@@ -9,7 +9,7 @@
 #include <iostream>
 #include <iterator>
 
-#include "model/ReplaceFile.h"
+#include "codec/ReplaceFile.h"
 
 namespace vrt::cli {
 

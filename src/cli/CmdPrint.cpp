@@ -12,7 +12,7 @@
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/LanguageOption.h"
-#include "model/ConfigFile.h"
+#include "codec/ConfigFile.h"
 
 namespace vrt::cli {
 

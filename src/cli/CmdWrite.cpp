@@ -8,9 +8,9 @@
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/RadioLink.h"
-#include "model/ConfigFile.h"
-#include "model/ImageCodec.h"
-#include "model/ModelBand.h"
+#include "codec/ConfigFile.h"
+#include "codec/ImageCodec.h"
+#include "codec/ModelBand.h"
 #include "texts/MsgTexts.h"
 #include "texts/SerialTexts.h"
 

@@ -1,6 +1,6 @@
-#include "model/BandTables.h"
+#include "codec/BandTables.h"
 
-#include "model/NumberText.h"
+#include "codec/NumberText.h"
 
 namespace vrt {
 

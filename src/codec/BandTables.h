@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/NumberText.h"
+#include "codec/NumberText.h"
 
 namespace vrt {
 

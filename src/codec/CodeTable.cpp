@@ -1,4 +1,4 @@
-#include "model/CodeTable.h"
+#include "codec/CodeTable.h"
 
 #include <fmt/format.h>
 

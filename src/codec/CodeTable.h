@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
-#include "model/ConfigRecord.h"
-#include "model/Status.h"
+#include "codec/ConfigRecord.h"
+#include "codec/Status.h"
 
 namespace vrt {
 

@@ -1,4 +1,4 @@
-#include "model/ConfigFile.h"
+#include "codec/ConfigFile.h"
 
 #include <fmt/format.h>
 
@@ -9,10 +9,10 @@
 #include <iterator>
 #include <vector>
 
-#include "model/ModelBand.h"
-#include "model/NewConfig.h"
-#include "model/RecordFormat.h"
-#include "model/ReplaceFile.h"
+#include "codec/ModelBand.h"
+#include "codec/NewConfig.h"
+#include "codec/RecordFormat.h"
+#include "codec/ReplaceFile.h"
 
 namespace vrt {
 

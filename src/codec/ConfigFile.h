@@ -4,9 +4,9 @@
 // record differs from it exactly when there are unsaved changes.
 #include <string>
 
-#include "model/Document.h"
-#include "model/RecordLookup.h"
-#include "model/Status.h"
+#include "codec/Document.h"
+#include "codec/RecordLookup.h"
+#include "codec/Status.h"
 
 namespace vrt {
 

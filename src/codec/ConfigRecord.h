@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "model/FixedText.h"
+#include "codec/FixedText.h"
 
 namespace vrt {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/ConfigRecord.h"
+#include "codec/ConfigRecord.h"
 
 namespace vrt {
 

@@ -1,4 +1,4 @@
-#include "model/FixedText.h"
+#include "codec/FixedText.h"
 
 namespace vrt {
 

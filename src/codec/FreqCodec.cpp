@@ -1,4 +1,4 @@
-#include "model/FreqCodec.h"
+#include "codec/FreqCodec.h"
 
 #include <fmt/format.h>
 
@@ -6,7 +6,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "model/BandTables.h"
+#include "codec/BandTables.h"
 
 namespace vrt {
 

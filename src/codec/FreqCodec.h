@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/FixedText.h"
-#include "model/NumberText.h"
+#include "codec/FixedText.h"
+#include "codec/NumberText.h"
 
 namespace vrt {
 

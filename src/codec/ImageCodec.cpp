@@ -1,4 +1,4 @@
-#include "model/ImageCodec.h"
+#include "codec/ImageCodec.h"
 
 #include <fmt/format.h>
 
@@ -6,13 +6,13 @@
 #include <cctype>
 #include <cstdint>
 
-#include "model/FixedText.h"
-#include "model/FreqCodec.h"
-#include "model/ImageLayout.h"
-#include "model/ImageValidation.h"
-#include "model/ModelBand.h"
-#include "model/NumberText.h"
-#include "model/ToneCodec.h"
+#include "codec/FixedText.h"
+#include "codec/FreqCodec.h"
+#include "codec/ImageLayout.h"
+#include "codec/ImageValidation.h"
+#include "codec/ModelBand.h"
+#include "codec/NumberText.h"
+#include "codec/ToneCodec.h"
 
 namespace vrt {
 

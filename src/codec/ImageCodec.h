@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/Document.h"
-#include "model/Status.h"
+#include "codec/Document.h"
+#include "codec/Status.h"
 
 namespace vrt {
 

@@ -1,11 +1,11 @@
-#include "model/ModelBand.h"
+#include "codec/ModelBand.h"
 
 #include <algorithm>
 
-#include "model/BandTables.h"
-#include "model/Document.h"
-#include "model/FreqCodec.h"
-#include "model/NumberText.h"
+#include "codec/BandTables.h"
+#include "codec/Document.h"
+#include "codec/FreqCodec.h"
+#include "codec/NumberText.h"
 
 namespace vrt {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/ConfigRecord.h"
+#include "codec/ConfigRecord.h"
 
 namespace vrt {
 

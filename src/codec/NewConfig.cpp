@@ -1,12 +1,12 @@
-#include "model/NewConfig.h"
+#include "codec/NewConfig.h"
 
 #include <fmt/format.h>
 
 #include <ctime>
 
-#include "model/BandTables.h"
-#include "model/FreqCodec.h"
-#include "model/ModelBand.h"
+#include "codec/BandTables.h"
+#include "codec/FreqCodec.h"
+#include "codec/ModelBand.h"
 
 namespace vrt {
 

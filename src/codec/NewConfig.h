@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/Document.h"
+#include "codec/Document.h"
 
 namespace vrt {
 

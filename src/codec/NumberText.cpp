@@ -1,4 +1,4 @@
-#include "model/NumberText.h"
+#include "codec/NumberText.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "model/RecordFormat.h"
+#include "codec/RecordFormat.h"
 
 #include <fmt/format.h>
 

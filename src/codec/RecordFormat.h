@@ -17,8 +17,8 @@
 #include <cstdint>
 #include <span>
 
-#include "model/ConfigRecord.h"
-#include "model/Status.h"
+#include "codec/ConfigRecord.h"
+#include "codec/Status.h"
 
 namespace vrt {
 

@@ -1,4 +1,4 @@
-#include "model/RecordLookup.h"
+#include "codec/RecordLookup.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Lookups by number in the lists of a record: the 1-based position of the
 // first entry in use whose number equals no, or 0 when there is none.
-#include "model/ConfigRecord.h"
+#include "codec/ConfigRecord.h"
 
 namespace vrt {
 

@@ -1,4 +1,4 @@
-#include "model/ReplaceFile.h"
+#include "codec/ReplaceFile.h"
 
 #include <fmt/format.h>
 #include <unistd.h>

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "model/Status.h"
+#include "codec/Status.h"
 
 namespace vrt {
 

@@ -1,10 +1,11 @@
-#include "model/ChannelCellText.h"
+#include "display/ChannelCellText.h"
 
 #include <fmt/format.h>
 
-#include "model/ChannelList.h"
-#include "model/FreqCodec.h"
-#include "model/ToneCodec.h"
+#include "display/ChannelList.h"
+#include "codec/FreqCodec.h"
+#include "codec/ToneCodec.h"
+#include "display/ToneText.h"
 #include "texts/ChannelInfoTexts.h"
 
 namespace vrt {

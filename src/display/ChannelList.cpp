@@ -1,11 +1,12 @@
-#include "model/ChannelList.h"
+#include "display/ChannelList.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 
-#include "model/FreqCodec.h"
-#include "model/ToneCodec.h"
+#include "codec/FreqCodec.h"
+#include "codec/ToneCodec.h"
+#include "display/ToneText.h"
 #include "texts/ChannelInfoTexts.h"
 
 namespace vrt {

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "model/ChannelCellText.h"
-#include "model/Document.h"
-#include "model/RecordLookup.h"
-#include "model/Status.h"
+#include "display/ChannelCellText.h"
+#include "codec/Document.h"
+#include "codec/RecordLookup.h"
+#include "codec/Status.h"
 
 namespace vrt {
 

@@ -1,4 +1,4 @@
-#include "model/EditorValues.h"
+#include "display/EditorValues.h"
 
 #include <fmt/format.h>
 

@@ -1,12 +1,12 @@
-#include "model/ReportData.h"
+#include "display/ReportData.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 
-#include "model/ChannelCellText.h"
-#include "model/EditorValues.h"
-#include "model/FreqCodec.h"
+#include "display/ChannelCellText.h"
+#include "display/EditorValues.h"
+#include "codec/FreqCodec.h"
 #include "texts/ChannelInfoTexts.h"
 #include "texts/DtmfTexts.h"
 #include "texts/FleetTexts.h"

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/Document.h"
+#include "codec/Document.h"
 
 namespace vrt {
 

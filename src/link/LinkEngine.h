@@ -40,7 +40,7 @@
 #include "link/LinkState.h"
 #include "link/PortSettings.h"
 #include "link/RadioInfo.h"
-#include "model/Document.h"
+#include "codec/Document.h"
 
 namespace vrt::link {
 
