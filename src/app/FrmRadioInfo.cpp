@@ -13,6 +13,8 @@ FrmRadioInfo::FrmRadioInfo(const Texts& texts, const link::RadioInfo& info, QWid
     setWindowTitle(QString::fromUtf8(texts(texts::radioinfo::InfoCaption)));
     Fields.CommandClose->setDefault(true);
     Fields.Arrange(this, {});
+    // The window only shows: the focus starts on Close, not in a box.
+    Fields.CommandClose->setFocus();
 
     Fields.Show(link::ShowFields(info));
     connect(Fields.CommandClose, &QPushButton::clicked, this, &QDialog::accept);

@@ -25,33 +25,13 @@
 #include "model/ImageCodec.h"
 #include "serial/LinkRunner.h"
 #include "support/ScriptedDialogs.h"
+#include "support/WhenModal.h"
 
 namespace vrt {
 namespace {
 
 using test::ScriptedDialogs;
-
-// Runs act on the modal window named name as soon as it is shown (it runs
-// inside that window's own event loop).
-class WhenModal {
-public:
-    WhenModal(const QString& name, std::function<void(QWidget*)> act) : Name(name), Act(std::move(act)) {
-        QObject::connect(&Poll, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || modal->objectName() != Name || !modal->isVisible()) return;
-            Poll.stop();
-            Seen = true;
-            Act(modal);
-        });
-        Poll.start(10);
-    }
-    bool Seen = false;
-
-private:
-    QString Name;
-    std::function<void(QWidget*)> Act;
-    QTimer Poll;
-};
+using test::WhenModal;
 
 template <class T>
 T* Child(QWidget* w, const char* name) {
