@@ -14,6 +14,7 @@ namespace vrt::cli {
 namespace {
 
 void RunInfo(const LinkOptions& options) {
+    CheckFiles({}, {TraceOutput(options)});
     link::LinkRequest request;
     request.Operation = link::LinkOperation::ReadInfo;
     request.Port = ChosenPort(options);
