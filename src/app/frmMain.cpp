@@ -24,6 +24,7 @@
 #include "app/AboutWindow.h"
 #include "app/FrmModelInfo.h"
 #include "app/FrmPrintList.h"
+#include "app/FrmRadioInfoSet.h"
 #include "app/FrmSetComm.h"
 #include "app/FrmSetLanguage.h"
 #include "app/FileTitle.h"
@@ -123,7 +124,8 @@ struct ToolDef {
     const char* Key;  // empty: a separator
     const char* Icon;
     const char* Menu;  // the entry it stands for; its caption is the tooltip
-    bool Tooltip = true;
+    // The tooltip when it is not the entry's caption.
+    const LabelText* Tooltip = nullptr;
 };
 
 const std::vector<ToolDef>& ToolTable() {
@@ -138,7 +140,8 @@ const std::vector<ToolDef>& ToolTable() {
         {"CommSet", "comm", "mnuComm"},
         {"WriteRadio", "write", "mnuWriteToRadio"},
         {"", nullptr, nullptr},
-        {"MWriteRadio", "batch", "mnuMWriteToRadio", false},
+        // The entry's caption stays in Chinese; the tooltip follows the language.
+        {"MWriteRadio", "batch", "mnuMWriteToRadio", &texts::main::mnuMWriteToRadio},
         {"", nullptr, nullptr},
         {"About", "about", "mnuHelpAbout"},
         {"", nullptr, nullptr},
@@ -199,6 +202,12 @@ frmMain::frmMain(AppContext& context, MainWindowOptions options, QWidget* parent
     RestorePosition();
     RegisterWindows(*this);
     SetMenuCommand(QStringLiteral("mnuFilePrint"), [this] { ShowPrintList(Ctx, this); });
+    SetMenuCommand(QStringLiteral("mnuMWriteToRadio"), [this] { Transfer->WriteGroup(); });
+    SetMenuCommand(QStringLiteral("mnuRadioInfo"), [this] { Transfer->ReadInfo(); });
+    SetMenuCommand(QStringLiteral("mnuSetRadioInfo"), [this] {
+        FrmRadioInfoSet dialog(Ctx, *Transfer, this);
+        dialog.exec();
+    });
     MdiArea->setObjectName(QStringLiteral("MDIClient"));
     MdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     MdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -502,8 +511,9 @@ void frmMain::ApplyMainTexts() {
     }
     // Tooltips are the menu captions just set, access-key marker included.
     for (const ToolDef& def : ToolTable()) {
-        if (!*def.Key || !def.Tooltip) continue;
-        ToolButtons.value(U(def.Key))->setToolTip(Action(QString::fromLatin1(def.Menu))->text());
+        if (!*def.Key) continue;
+        ToolButtons.value(U(def.Key))
+            ->setToolTip(def.Tooltip ? Tr(*def.Tooltip) : Action(QString::fromLatin1(def.Menu))->text());
     }
 }
 

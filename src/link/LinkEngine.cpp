@@ -189,6 +189,10 @@ LinkActions LinkEngine::OnReply(std::span<const std::uint8_t> frame) {
 
     if (State.Operation == LinkOperation::PortSearch) {
         AwaitingReply = false;
+        if (State.ReadStep == EndStep) {
+            AdvanceStep(out);
+            return out;
+        }
         SearchFound(out);
         return out;
     }
@@ -604,8 +608,12 @@ void LinkEngine::SearchFound(LinkActions& out) {
     out.push_back(SearchStatus{false});
     State.Operation = resumed;
     if (resumed == LinkOperation::Idle) {
+        // The radio that answered is in programming mode now: the end
+        // command lets it go before the search reports its find.
         State.Operation = LinkOperation::PortSearch;
-        Finish(out, true, FailReason::None);
+        State.ReadStep = EndStep;
+        Phase = PhaseKind::Exchanging;
+        SendEnd(out);
         return;
     }
     if (IsReadSide(resumed)) {
