@@ -180,6 +180,7 @@ TEST_F(RadioInfoAndGroupWriteTest, SetWindowRules) {
 }
 
 TEST_F(RadioInfoAndGroupWriteTest, WriteSendsTheDefaultVersionFrame) {
+    const link::RadioInfo before = link::RadioInfoOf(Doc.WorkRecord);
     WhenModal window(QStringLiteral("FrmRadioInfoSet"), [&](QWidget* w) {
         Child<QPushButton>(w, "CommandWrite")->click();
         EXPECT_TRUE(QTest::qWaitFor([&] { return Ends == 1; }, 15000));
@@ -191,6 +192,8 @@ TEST_F(RadioInfoAndGroupWriteTest, WriteSendsTheDefaultVersionFrame) {
     EXPECT_TRUE(Shown().isEmpty());  // a successful write shows nothing
     const std::array<std::uint8_t, 9> sent{0x31, 0x2E, 0x30, 0x30, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
     EXPECT_EQ(Radio.Radio().VersionBytes(), sent);
+    // Nothing was changed in the window: the record is as it was.
+    EXPECT_EQ(link::RadioInfoOf(Doc.WorkRecord), before);
 }
 
 TEST_F(RadioInfoAndGroupWriteTest, ReadThenWriteWithoutChangeWritesBackWhatWasRead) {
