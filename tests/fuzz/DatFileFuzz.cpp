@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "FuzzTarget.h"
-#include "model/ConfigFile.h"
-#include "model/ImageCodec.h"
-#include "model/NewConfig.h"
-#include "model/RecordFormat.h"
+#include "codec/ConfigFile.h"
+#include "codec/ImageCodec.h"
+#include "codec/NewConfig.h"
+#include "codec/RecordFormat.h"
 
 using namespace vrt;
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "FuzzTarget.h"
-#include "model/ImageCodec.h"
-#include "model/NewConfig.h"
-#include "model/RecordFormat.h"
+#include "codec/ImageCodec.h"
+#include "codec/NewConfig.h"
+#include "codec/RecordFormat.h"
 
 using namespace vrt;
 

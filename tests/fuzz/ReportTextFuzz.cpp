@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "FuzzTarget.h"
-#include "model/ChannelCellText.h"
-#include "model/NewConfig.h"
-#include "model/RecordFormat.h"
-#include "model/ReportData.h"
+#include "display/ChannelCellText.h"
+#include "codec/NewConfig.h"
+#include "codec/RecordFormat.h"
+#include "display/ReportData.h"
 #include "texts/Texts.h"
 
 using namespace vrt;
