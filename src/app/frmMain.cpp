@@ -29,6 +29,7 @@
 #include "app/FileTitle.h"
 #include "app/ProgramFolder.h"
 #include "app/RadioTransfer.h"
+#include "app/TestModeSession.h"
 #include "app/ToolkitLanguage.h"
 #include "app/WindowRegistry.h"
 #include "editors/EditorConventions.h"
@@ -199,6 +200,8 @@ frmMain::frmMain(AppContext& context, MainWindowOptions options, QWidget* parent
     RestorePosition();
     RegisterWindows(*this);
     SetMenuCommand(QStringLiteral("mnuFilePrint"), [this] { ShowPrintList(Ctx, this); });
+    TestModeLink = new TestModeSession(*this, Ctx);
+    SetMenuCommand(QStringLiteral("mnuTest"), [this] { TestModeLink->Start(); });
     MdiArea->setObjectName(QStringLiteral("MDIClient"));
     MdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     MdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

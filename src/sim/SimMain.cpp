@@ -1,6 +1,7 @@
 // vrt5810-sim: a virtual VRT5810 on a pseudo-terminal. Prints "PTY <path>"
-// as its first line and answers the programming protocol on that path until
-// SIGTERM (or SIGINT), paced as a 9600 baud 8N1 cable unless told not to.
+// as its first line and answers the programming and test-mode protocols on
+// that path until SIGTERM (or SIGINT), paced as a 9600 baud 8N1 cable unless
+// told not to.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -66,6 +67,23 @@ std::optional<sim::Memory> LoadImage(const std::string& path, std::string& error
     sim::Memory memory;
     std::copy(bytes.begin(), bytes.end(), reinterpret_cast<char*>(memory.data()));
     return memory;
+}
+
+// A tuning block of exactly 62 bytes.
+std::optional<sim::TuningBlock> LoadTuning(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot open tuning block '" + path + "': " + std::strerror(errno);
+        return std::nullopt;
+    }
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.size() != sim::TuningBlockSize) {
+        error = "tuning block '" + path + "' has " + std::to_string(bytes.size()) + " bytes, not 62";
+        return std::nullopt;
+    }
+    sim::TuningBlock block;
+    std::copy(bytes.begin(), bytes.end(), reinterpret_cast<char*>(block.data()));
+    return block;
 }
 
 // Written beside the target and renamed over it, so a reader never sees half
@@ -153,12 +171,14 @@ timespec ToTimespec(Clock::duration d) {
 
 int main(int argc, char** argv) {
     CLI::App app{"vrt5810-sim: a virtual VRT5810 radio on a pseudo-terminal"};
-    std::string imagePath, savePath, tracePath;
+    std::string imagePath, savePath, tracePath, tuningPath;
     std::string model = "5810";
     std::string band = "400 - 470 MHz";
     bool noPace = false;
     int replyDelayMs = 0, ignoreEntries = 0, dropReply = 0, corruptReply = 0, silentAfter = 0, corruptWrite = 0;
     app.add_option("--image", imagePath, "initial memory (1024 bytes); default: a new configuration")
+        ->check(CLI::ExistingFile);
+    app.add_option("--tuning", tuningPath, "the alignment values (62 bytes) it reports in test mode")
         ->check(CLI::ExistingFile);
     app.add_option("--save", savePath, "memory written after every completed programming session and at exit");
     app.add_option("--model", model, "radio model")->check(CLI::IsMember({"5810", "4716", "618", "517"}));
@@ -188,6 +208,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     radio.MemoryBytes() = *memory;
+    if (!tuningPath.empty()) {
+        const auto tuning = LoadTuning(tuningPath, error);
+        if (!tuning) {
+            std::fprintf(stderr, "vrt5810-sim: %s\n", error.c_str());
+            return 1;
+        }
+        radio.TestSide().Block() = *tuning;
+    }
     radio.Faults.SilentEntries = ignoreEntries;
     radio.Faults.DropReply = dropReply;
     radio.Faults.CorruptReply = corruptReply;
