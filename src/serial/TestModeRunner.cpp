@@ -119,7 +119,9 @@ void TestModeRunner::Send(const testmode::SendFrame& frame) {
     else
         waitTimer_.stop();
     if (!port_.isOpen()) return;  // the timer hears the silence
-    port_.clear(QSerialPort::AllDirections);
+    // Only what came in is dropped: a frame that waits for nothing may still
+    // be on its way out when the next one is written behind it.
+    port_.clear(QSerialPort::Input);
     trace_.Outgoing(frame.Bytes);
     port_.write(reinterpret_cast<const char*>(frame.Bytes.data()), static_cast<qint64>(frame.Bytes.size()));
 }

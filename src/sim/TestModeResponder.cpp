@@ -86,8 +86,10 @@ TestModeResponder::Outcome TestModeResponder::Take(std::span<const std::uint8_t>
             const int channel = p[1];
             std::vector<std::uint8_t> report(TestFreqSize, 0xFF);
             const std::size_t at = TestFreqBase + TestFreqSize * static_cast<std::size_t>(channel - 1);
+            // The memory keeps each frequency's digit pairs lowest first; the
+            // report gives them highest first, as the frequency is written.
             if (channel >= 1 && channel <= testmode::TestChannelCount && at + TestFreqSize <= memory.size())
-                std::copy_n(memory.begin() + static_cast<std::ptrdiff_t>(at), TestFreqSize, report.begin());
+                for (std::size_t i = 0; i < TestFreqSize; ++i) report[i] = memory[at + (i / 4) * 4 + 3 - i % 4];
             reply(std::move(report));
             return Outcome::Handled;
         }

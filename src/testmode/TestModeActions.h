@@ -4,7 +4,7 @@
 // Runner contract:
 //  - OpenPort: open the port (9600,N,8 with the settings) and report with
 //    OnPortOpened(ok).
-//  - SendFrame: empty both directions of the port, cut the next
+//  - SendFrame: drop what the port has received, cut the next
 //    ExpectedLength bytes as the reply frame (OnReply), start the 300 ms
 //    reply timer when AwaitReply (else stop it), write Bytes, and call
 //    OnTransmitDone once they have left.

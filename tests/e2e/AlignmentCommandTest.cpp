@@ -19,11 +19,12 @@ QByteArray TuningBlock() {
     return block;
 }
 
-// A radio memory with test channels 2 and 5 programmed.
+// A radio memory with test channels 2 and 5 programmed (digit pairs lowest
+// first, as the memory keeps them).
 QByteArray MemoryWithTestChannels() {
     QByteArray memory(1024, '\xFF');
-    const QByteArray ch2 = QByteArray::fromHex("4301250043012500");
-    const QByteArray ch5 = QByteArray::fromHex("4550000046125000");
+    const QByteArray ch2 = QByteArray::fromHex("0025014300250143");
+    const QByteArray ch5 = QByteArray::fromHex("0000004500501246");
     memory.replace(0x280 + 8, 8, ch2);
     memory.replace(0x280 + 32, 8, ch5);
     return memory;

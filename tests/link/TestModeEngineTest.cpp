@@ -16,10 +16,11 @@ using sim::VirtualRadio;
 
 constexpr std::size_t TestFreqBase = 0x280;
 
-// Test channels 1 and 3 programmed, the others empty.
+// Test channels 1 and 3 programmed, the others empty (digit pairs lowest
+// first, as the memory keeps them).
 void ProgramTestChannels(VirtualRadio& radio) {
-    const std::uint8_t ch1[8] = {0x43, 0x01, 0x25, 0x00, 0x43, 0x01, 0x25, 0x00};
-    const std::uint8_t ch3[8] = {0x45, 0x00, 0x00, 0x00, 0x46, 0x12, 0x50, 0x00};
+    const std::uint8_t ch1[8] = {0x00, 0x25, 0x01, 0x43, 0x00, 0x25, 0x01, 0x43};
+    const std::uint8_t ch3[8] = {0x00, 0x00, 0x00, 0x45, 0x00, 0x50, 0x12, 0x46};
     std::copy(std::begin(ch1), std::end(ch1), radio.MemoryBytes().begin() + TestFreqBase);
     std::copy(std::begin(ch3), std::end(ch3), radio.MemoryBytes().begin() + TestFreqBase + 16);
 }
