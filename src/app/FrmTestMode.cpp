@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/FrmTestModePara.h"
+#include "app/TestModeWidgets.h"
 #include "model/FreqCodec.h"
 #include "serial/TestModeRunner.h"
 #include "testmode/TuningTable.h"
@@ -24,30 +25,6 @@ using testmode::TestAction;
 
 constexpr int TuningTimerMs = 300;
 constexpr int SignallingCount = 9;
-
-QLabel* Lamp(const char* name, QWidget* parent) {
-    auto* lamp = new QLabel(parent);
-    lamp->setObjectName(QString::fromLatin1(name));
-    lamp->setFixedSize(18, 18);
-    lamp->setFrameShape(QFrame::Panel);
-    lamp->setFrameShadow(QFrame::Sunken);
-    lamp->setAutoFillBackground(true);
-    return lamp;
-}
-
-void SetLamp(QLabel* lamp, const QColor& on, bool lit) {
-    QPalette p = lamp->palette();
-    p.setColor(QPalette::Window, lit ? on : QColor(96, 96, 96));
-    lamp->setPalette(p);
-    lamp->setProperty("lit", lit);
-}
-
-QPushButton* Button(const char* name, QWidget* parent) {
-    auto* b = new QPushButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLabel* Value(const char* name, QWidget* parent) {
     auto* l = new QLabel(parent);
@@ -81,15 +58,15 @@ FrmTestMode::FrmTestMode(AppContext& context, TestModeRunner& link, QWidget* par
     LabelSigTx = Value("LabelSigTx", SignallingFrame);
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
-    CommandWide = Button("CommandWide", this);
-    CommandNarrow = Button("CommandNarrow", this);
-    CommandPTT = Button("CommandPTT", this);
-    CommandTune = Button("CommandTune", this);
-    CommandPrint = Button("CommandPrint", this);
-    CommandClose = Button("CommandClose", this);
-    Picture1_0 = Lamp("Picture1_0", this);
-    Picture1_1 = Lamp("Picture1_1", this);
-    Picture1_2 = Lamp("Picture1_2", this);
+    CommandWide = TestModeButton("CommandWide", this);
+    CommandNarrow = TestModeButton("CommandNarrow", this);
+    CommandPTT = TestModeButton("CommandPTT", this);
+    CommandTune = TestModeButton("CommandTune", this);
+    CommandPrint = TestModeButton("CommandPrint", this);
+    CommandClose = TestModeButton("CommandClose", this);
+    Picture1_0 = TestModeLamp("Picture1_0", this);
+    Picture1_1 = TestModeLamp("Picture1_1", this);
+    Picture1_2 = TestModeLamp("Picture1_2", this);
 
     auto* channelGrid = new QGridLayout(ChannelFrame);
     channelGrid->addWidget(Label1[0], 0, 0);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/FrmTestMode.h"
+#include "app/TestModeWidgets.h"
 #include "serial/TestModeRunner.h"
 #include "testmode/TuningTable.h"
 #include "texts/TestModeTexts.h"
@@ -24,13 +25,6 @@ using testmode::TestAction;
 
 constexpr int ReadingIntervalMs = 500;
 constexpr int MaxValue = 255;
-
-QPushButton* Button(const char* name, QWidget* parent) {
-    auto* b = new QPushButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 }  // namespace
 
@@ -55,20 +49,14 @@ FrmTestModePara::FrmTestModePara(AppContext& context, TestModeRunner& link, FrmT
     ProgressBar1->setRange(0, MaxValue);
     ProgressBar1->setValue(0);
     ProgressBar1->setFormat(QStringLiteral("%v"));
-    Picture1 = new QLabel(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setFixedSize(18, 18);
-    Picture1->setFrameShape(QFrame::Panel);
-    Picture1->setAutoFillBackground(true);
-    QPalette yellow = Picture1->palette();
-    yellow.setColor(QPalette::Window, QColor(255, 255, 0));
-    Picture1->setPalette(yellow);
+    Picture1 = TestModeLamp("Picture1", this);
+    SetLamp(Picture1, QColor(255, 255, 0), true);  // yellow while the reading runs
     Picture1->setVisible(false);
-    Command1 = Button("Command1", this);
-    Command2 = Button("Command2", this);
+    Command1 = TestModeButton("Command1", this);
+    Command2 = TestModeButton("Command2", this);
     Command2->setVisible(false);  // the transmitter is released when the window opens
-    Command3 = Button("Command3", this);
-    Command4 = Button("Command4", this);
+    Command3 = TestModeButton("Command3", this);
+    Command4 = TestModeButton("Command4", this);
 
     auto* valueRow = new QHBoxLayout;
     valueRow->addWidget(Text2);

@@ -1,21 +1,8 @@
 #include "serial/TestModeRunner.h"
 
+#include "serial/RunnerHelpers.h"
+
 namespace vrt {
-
-namespace {
-
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-template <class... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
-
-std::span<const std::uint8_t> AsBytes(const QByteArray& data) {
-    return {reinterpret_cast<const std::uint8_t*>(data.constData()), static_cast<std::size_t>(data.size())};
-}
-
-}  // namespace
 
 TestModeRunner::TestModeRunner(QObject* parent) : QObject(parent) {
     waitTimer_.setSingleShot(true);

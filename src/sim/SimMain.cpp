@@ -11,6 +11,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -55,37 +56,23 @@ bool InstallStopHandlers() {
     return true;
 }
 
-std::optional<sim::Memory> LoadImage(const std::string& path, std::string& error) {
+// A file of exactly N bytes (what: "image", "tuning block").
+template <std::size_t N>
+std::optional<std::array<std::uint8_t, N>> LoadExact(const std::string& path, const char* what, std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = "cannot open image '" + path + "': " + std::strerror(errno);
+        error = std::string("cannot open ") + what + " '" + path + "': " + std::strerror(errno);
         return std::nullopt;
     }
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.size() != sim::MemorySize) {
-        error = "image '" + path + "' has " + std::to_string(bytes.size()) + " bytes, not 1024";
+    if (bytes.size() != N) {
+        error = std::string(what) + " '" + path + "' has " + std::to_string(bytes.size()) + " bytes, not " +
+                std::to_string(N);
         return std::nullopt;
     }
-    sim::Memory memory;
-    std::copy(bytes.begin(), bytes.end(), reinterpret_cast<char*>(memory.data()));
-    return memory;
-}
-
-// A tuning block of exactly 62 bytes.
-std::optional<sim::TuningBlock> LoadTuning(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open tuning block '" + path + "': " + std::strerror(errno);
-        return std::nullopt;
-    }
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.size() != sim::TuningBlockSize) {
-        error = "tuning block '" + path + "' has " + std::to_string(bytes.size()) + " bytes, not 62";
-        return std::nullopt;
-    }
-    sim::TuningBlock block;
-    std::copy(bytes.begin(), bytes.end(), reinterpret_cast<char*>(block.data()));
-    return block;
+    std::array<std::uint8_t, N> data;
+    std::copy(bytes.begin(), bytes.end(), reinterpret_cast<char*>(data.data()));
+    return data;
 }
 
 // Written beside the target and renamed over it, so a reader never sees half
@@ -216,7 +203,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::string error;
-    const auto memory = imagePath.empty() ? NewConfigImage(model, band, error) : LoadImage(imagePath, error);
+    const auto memory = imagePath.empty() ? NewConfigImage(model, band, error) : LoadExact<sim::MemorySize>(imagePath, "image", error);
     if (!memory) {
         std::fprintf(stderr, "vrt5810-sim: %s\n", error.c_str());
         return 1;
@@ -233,7 +220,7 @@ int main(int argc, char** argv) {
     radio.MemoryBytes() = *memory;
     std::optional<sim::TuningBlock> tuning;
     if (!tuningPath.empty()) {
-        tuning = LoadTuning(tuningPath, error);
+        tuning = LoadExact<sim::TuningBlockSize>(tuningPath, "tuning block", error);
         if (!tuning) {
             std::fprintf(stderr, "vrt5810-sim: %s\n", error.c_str());
             return 1;
