@@ -22,10 +22,10 @@
 #include <string>
 #include <vector>
 
-#include "model/Document.h"
-#include "model/ImageCodec.h"
-#include "model/ModelBand.h"
-#include "model/NewConfig.h"
+#include "codec/Document.h"
+#include "codec/ImageCodec.h"
+#include "codec/ModelBand.h"
+#include "codec/NewConfig.h"
 #include "sim/PtyServer.h"
 #include "sim/RadioLineup.h"
 #include "sim/VirtualRadio.h"
