@@ -11,7 +11,7 @@
 
 #include "app/FrmTestModePara.h"
 #include "app/TestModeWidgets.h"
-#include "model/FreqCodec.h"
+#include "codec/FreqCodec.h"
 #include "serial/TestModeRunner.h"
 #include "testmode/TuningTable.h"
 #include "texts/TestModeTexts.h"

@@ -53,7 +53,7 @@ bool TestChannelTable::Matches(const std::vector<TestChannelRow>& expected) cons
 
 }  // namespace vrt::testmode
 
-#include "model/ConfigRecord.h"
+#include "codec/ConfigRecord.h"
 
 namespace vrt::testmode {
 

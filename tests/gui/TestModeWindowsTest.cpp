@@ -21,8 +21,8 @@
 #include "app/InProcessRadio.h"
 #include "app/TestModeSession.h"
 #include "app/frmMain.h"
-#include "model/FreqCodec.h"
-#include "model/NewConfig.h"
+#include "codec/FreqCodec.h"
+#include "codec/NewConfig.h"
 #include "support/ScriptedDialogs.h"
 
 namespace vrt {
