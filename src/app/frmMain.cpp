@@ -30,6 +30,7 @@
 #include "app/FileTitle.h"
 #include "app/ProgramFolder.h"
 #include "app/RadioTransfer.h"
+#include "app/TestModeSession.h"
 #include "app/ToolkitLanguage.h"
 #include "app/WindowRegistry.h"
 #include "editors/EditorConventions.h"
@@ -202,6 +203,8 @@ frmMain::frmMain(AppContext& context, MainWindowOptions options, QWidget* parent
     RestorePosition();
     RegisterWindows(*this);
     SetMenuCommand(QStringLiteral("mnuFilePrint"), [this] { ShowPrintList(Ctx, this); });
+    TestModeLink = new TestModeSession(*this, Ctx);
+    SetMenuCommand(QStringLiteral("mnuTest"), [this] { TestModeLink->Start(); });
     SetMenuCommand(QStringLiteral("mnuMWriteToRadio"), [this] { Transfer->WriteGroup(); });
     SetMenuCommand(QStringLiteral("mnuRadioInfo"), [this] { Transfer->ReadInfo(); });
     SetMenuCommand(QStringLiteral("mnuSetRadioInfo"), [this] {

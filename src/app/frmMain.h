@@ -23,6 +23,7 @@ class QTreeWidgetItem;
 namespace vrt {
 
 class RadioTransfer;
+class TestModeSession;
 
 struct MainWindowOptions {
     bool Service = false;      // the hidden menus and the batch write are shown
@@ -64,6 +65,8 @@ public:
     QTreeWidget* Tree() const { return TreeView1; }
     QMdiArea* ChildArea() const { return MdiArea; }
     RadioTransfer& Radio() { return *Transfer; }
+    // Program -> Test Mode.
+    TestModeSession& TestMode() { return *TestModeLink; }
     // The port settings in use, and the file they are kept in.
     link::PortSettings& Port();
     // A port for this run only, 9600 8N1 without handshaking (the virtual radio).
@@ -133,6 +136,7 @@ private:
     QMdiArea* MdiArea;
     ChildWindows Children;
     std::unique_ptr<RadioTransfer> Transfer;
+    TestModeSession* TestModeLink = nullptr;  // child of the window
     QHash<QString, QAction*> Actions;
     QHash<QString, std::function<void()>> Commands;
     QHash<QString, QAction*> ToolButtons;

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     vrt::cli::AddSearchCommand(app);
     vrt::cli::AddShowCommand(app);
     vrt::cli::AddPrintCommand(app);
+    vrt::cli::AddAlignmentCommand(app);
 
     try {
         app.parse(argc, argv);

@@ -1,23 +1,10 @@
 #include "serial/LinkRunner.h"
 
+#include "serial/RunnerHelpers.h"
+
 #include <type_traits>
 
 namespace vrt {
-
-namespace {
-
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-template <class... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
-
-std::span<const std::uint8_t> AsBytes(const QByteArray& data) {
-    return {reinterpret_cast<const std::uint8_t*>(data.constData()), static_cast<std::size_t>(data.size())};
-}
-
-}  // namespace
 
 LinkRunner::LinkRunner(QObject* parent) : QObject(parent) {
     waitTimer_.setSingleShot(true);

@@ -1,6 +1,7 @@
 // vrt5810-sim: a virtual VRT5810 on a pseudo-terminal. Prints "PTY <path>"
-// as its first line and answers the programming protocol on that path until
-// SIGTERM (or SIGINT), paced as a 9600 baud 8N1 cable unless told not to.
+// as its first line and answers the programming and test-mode protocols on
+// that path until SIGTERM (or SIGINT), paced as a 9600 baud 8N1 cable unless
+// told not to.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -10,6 +11,7 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -54,20 +56,23 @@ bool InstallStopHandlers() {
     return true;
 }
 
-std::optional<sim::Memory> LoadImage(const std::string& path, std::string& error) {
+// A file of exactly N bytes (what: "image", "tuning block").
+template <std::size_t N>
+std::optional<std::array<std::uint8_t, N>> LoadExact(const std::string& path, const char* what, std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = "cannot open image '" + path + "': " + std::strerror(errno);
+        error = std::string("cannot open ") + what + " '" + path + "': " + std::strerror(errno);
         return std::nullopt;
     }
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.size() != sim::MemorySize) {
-        error = "image '" + path + "' has " + std::to_string(bytes.size()) + " bytes, not 1024";
+    if (bytes.size() != N) {
+        error = std::string(what) + " '" + path + "' has " + std::to_string(bytes.size()) + " bytes, not " +
+                std::to_string(N);
         return std::nullopt;
     }
-    sim::Memory memory;
-    std::copy(bytes.begin(), bytes.end(), reinterpret_cast<char*>(memory.data()));
-    return memory;
+    std::array<std::uint8_t, N> data;
+    std::copy(bytes.begin(), bytes.end(), reinterpret_cast<char*>(data.data()));
+    return data;
 }
 
 // Written beside the target and renamed over it, so a reader never sees half
@@ -156,13 +161,15 @@ timespec ToTimespec(Clock::duration d) {
 
 int main(int argc, char** argv) {
     CLI::App app{"vrt5810-sim: a virtual VRT5810 radio on a pseudo-terminal"};
-    std::string imagePath, savePath, tracePath, saveEachDir;
+    std::string imagePath, savePath, tracePath, saveEachDir, tuningPath;
     int radios = 0;
     std::string model = "5810";
     std::string band = "400 - 470 MHz";
     bool noPace = false;
     int replyDelayMs = 0, ignoreEntries = 0, dropReply = 0, corruptReply = 0, silentAfter = 0, corruptWrite = 0;
     app.add_option("--image", imagePath, "initial memory (1024 bytes); default: a new configuration")
+        ->check(CLI::ExistingFile);
+    app.add_option("--tuning", tuningPath, "the alignment values (62 bytes) it reports in test mode")
         ->check(CLI::ExistingFile);
     app.add_option("--save", savePath, "memory written after every completed programming session and at exit");
     app.add_option("--radios", radios,
@@ -196,7 +203,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::string error;
-    const auto memory = imagePath.empty() ? NewConfigImage(model, band, error) : LoadImage(imagePath, error);
+    const auto memory = imagePath.empty() ? NewConfigImage(model, band, error) : LoadExact<sim::MemorySize>(imagePath, "image", error);
     if (!memory) {
         std::fprintf(stderr, "vrt5810-sim: %s\n", error.c_str());
         return 1;
@@ -211,9 +218,20 @@ int main(int argc, char** argv) {
     // One radio, or a row of them (radio K on the cable until the PC waits for the next).
     sim::VirtualRadio radio(sim::IdentityOf(model, band));
     radio.MemoryBytes() = *memory;
+    std::optional<sim::TuningBlock> tuning;
+    if (!tuningPath.empty()) {
+        tuning = LoadExact<sim::TuningBlockSize>(tuningPath, "tuning block", error);
+        if (!tuning) {
+            std::fprintf(stderr, "vrt5810-sim: %s\n", error.c_str());
+            return 1;
+        }
+        radio.TestSide().Block() = *tuning;
+    }
     radio.Faults = faults;
     std::optional<sim::RadioLineup> lineup;
     if (radios > 0) lineup.emplace(radios, sim::IdentityOf(model, band), *memory, faults);
+    if (lineup && tuning)
+        for (int k = 1; k <= lineup->Count(); ++k) lineup->Radio(k).TestSide().Block() = *tuning;
     sim::VirtualRadio& first = lineup ? lineup->Radio(1) : radio;
     // The radio whose memory --save keeps: the one on the cable, or the last one.
     auto savedRadio = [&]() -> const sim::VirtualRadio& {

@@ -12,6 +12,7 @@ namespace vrt::sim {
 namespace {
 
 constexpr std::string_view EntryCommand = "VKWTRNA";
+constexpr std::string_view TestEntryCommand = "HLXQME ";
 constexpr std::uint8_t Ack = 0x06;
 constexpr std::size_t InfoFrameSize = 34;
 constexpr std::size_t VersionFrameSize = 10;
@@ -92,30 +93,71 @@ void VirtualRadio::Reply(std::vector<std::uint8_t>& out, std::vector<std::uint8_
 
 void VirtualRadio::Parse(std::vector<std::uint8_t>& out) {
     for (;;) {
-        if (ModeNow != RadioMode::Programming) {
-            // Waiting for the entry command anywhere in the stream.
-            const auto it =
+        if (ModeNow == RadioMode::Idle) {
+            // Waiting for an entry command anywhere in the stream.
+            const auto prog =
                 std::search(Pending.begin(), Pending.end(), EntryCommand.begin(), EntryCommand.end());
-            if (it == Pending.end()) {
-                // Keep a tail that may be the start of the entry command.
-                if (Pending.size() > EntryCommand.size() - 1)
-                    Pending.erase(Pending.begin(),
-                                  Pending.end() - static_cast<std::ptrdiff_t>(EntryCommand.size() - 1));
+            const auto test =
+                std::search(Pending.begin(), Pending.end(), TestEntryCommand.begin(), TestEntryCommand.end());
+            if (prog == Pending.end() && test == Pending.end()) {
+                // Keep a tail that may be the start of an entry command.
+                const std::size_t keep = EntryCommand.size() - 1;
+                if (Pending.size() > keep)
+                    Pending.erase(Pending.begin(), Pending.end() - static_cast<std::ptrdiff_t>(keep));
                 return;
             }
-            Pending.erase(Pending.begin(), it + static_cast<std::ptrdiff_t>(EntryCommand.size()));
+            const bool testMode = test < prog;
+            const std::size_t length = testMode ? TestEntryCommand.size() : EntryCommand.size();
+            Pending.erase(Pending.begin(), (testMode ? test : prog) + static_cast<std::ptrdiff_t>(length));
             ++EntriesSeen;
-            ++EntryRunLength;
-            CommandLog.push_back({'V', -1, 0});
+            // A run of entry commands counts the programming ones only.
+            EntryRunLength = testMode ? 0 : EntryRunLength + 1;
+            CommandLog.push_back({static_cast<std::uint8_t>(testMode ? 'H' : 'V'), -1, 0});
             if (EntriesSeen <= Faults.SilentEntries) continue;
-            ModeNow = RadioMode::Programming;
+            ModeNow = testMode ? RadioMode::TestMode : RadioMode::Programming;
             Reply(out, {Ack});
             continue;
         }
+        if (Pending.empty()) return;
+        if (ModeNow == RadioMode::TestMode) {
+            if (!TryTestModeCommand(out)) return;
+            continue;
+        }
         std::size_t consumed = 0;
-        if (Pending.empty() || !TryProgrammingCommand(out, consumed)) return;
+        if (!TryProgrammingCommand(out, consumed)) return;
         Pending.erase(Pending.begin(), Pending.begin() + static_cast<std::ptrdiff_t>(consumed));
     }
+}
+
+std::vector<std::uint8_t> VirtualRadio::IdentityReply() const {
+    return {'P',
+            static_cast<std::uint8_t>(Ident.Type[0]),
+            static_cast<std::uint8_t>(Ident.Type[1]),
+            static_cast<std::uint8_t>(Ident.Type[2]),
+            static_cast<std::uint8_t>(Ident.Type[3]),
+            Ident.BandCode,
+            Ident.ModelByte,
+            0x00};
+}
+
+// Handles the test-mode command at the front of Pending; false when more
+// bytes are needed.
+bool VirtualRadio::TryTestModeCommand(std::vector<std::uint8_t>& out) {
+    std::size_t consumed = 0;
+    const auto outcome = Test.Take(
+        Pending, Mem, consumed, [&](std::vector<std::uint8_t> reply) { Reply(out, std::move(reply)); },
+        IdentityReply());
+    if (outcome == TestModeResponder::Outcome::NeedMore) return false;
+    const std::uint8_t first = Pending[0];
+    EntryRunLength = 0;
+    const bool withByte = first == 0x10 || first == 0x11;
+    if (consumed >= 2 && !withByte && first != 'H')
+        CommandLog.push_back({Pending[1], first, consumed == 3 ? Pending[2] : 0});
+    else
+        CommandLog.push_back({first, withByte ? Pending[1] : -1, 0});
+    Pending.erase(Pending.begin(), Pending.begin() + static_cast<std::ptrdiff_t>(consumed));
+    if (outcome == TestModeResponder::Outcome::Left) ModeNow = RadioMode::Idle;
+    return true;
 }
 
 // Handles the command at the front of Pending. Returns false when more bytes
@@ -153,9 +195,7 @@ bool VirtualRadio::TryProgrammingCommand(std::vector<std::uint8_t>& out, std::si
         case 0x02: {
             consumed = 1;
             log();
-            Reply(out, {'P', static_cast<std::uint8_t>(Ident.Type[0]),
-                        static_cast<std::uint8_t>(Ident.Type[1]), static_cast<std::uint8_t>(Ident.Type[2]),
-                        static_cast<std::uint8_t>(Ident.Type[3]), Ident.BandCode, Ident.ModelByte, 0x00});
+            Reply(out, IdentityReply());
             return true;
         }
         case Ack: {

@@ -1,7 +1,8 @@
 #pragma once
 // The radio side of the programming link: a radio with its 1024-byte memory,
 // information record, version and identity, answering the programming-mode
-// commands. Bytes go in as they arrive (in any pieces) and the reply bytes
+// commands ("VKWTRNA") and, after "HLXQME ", the test-mode ones
+// (TestModeResponder). Bytes go in as they arrive (in any pieces) and the reply bytes
 // come out; there is no clock and no I/O here, so the same radio serves the
 // in-process tests and the pseudo-terminal program.
 //
@@ -15,6 +16,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "sim/TestModeResponder.h"
 
 namespace vrt::sim {
 
@@ -69,6 +72,9 @@ public:
     std::array<std::uint8_t, 9>& VersionBytes() { return Version; }
     const std::array<std::uint8_t, 9>& VersionBytes() const { return Version; }
     RadioIdentity& Identity() { return Ident; }
+    // The test-mode side: tuning block, transmitter, what was tuned.
+    TestModeResponder& TestSide() { return Test; }
+    const TestModeResponder& TestSide() const { return Test; }
 
     FaultPlan Faults;
 
@@ -85,6 +91,8 @@ public:
     // Every command the radio understood, in order, by its first byte
     // ('V' entry and version, 0x02, 0x06, 'R', 'W', 'E', 'N', 'P'), with the
     // address of read and write blocks: for tests that check the sequence.
+    // In test mode: 'H' for the entry, the command byte, or for a parameter
+    // command its second byte (0D, 0E, 0A, 20) with the parameter as Address.
     struct Command {
         std::uint8_t Kind = 0;
         int Address = -1;
@@ -95,10 +103,13 @@ public:
 private:
     void Parse(std::vector<std::uint8_t>& out);
     bool TryProgrammingCommand(std::vector<std::uint8_t>& out, std::size_t& consumed);
+    bool TryTestModeCommand(std::vector<std::uint8_t>& out);
+    std::vector<std::uint8_t> IdentityReply() const;
     void Reply(std::vector<std::uint8_t>& out, std::vector<std::uint8_t> reply);
 
     RadioIdentity Ident;
     Memory Mem{};
+    TestModeResponder Test;
     std::array<std::uint8_t, 29> Info{};
     std::array<std::uint8_t, 9> Version{};
     RadioMode ModeNow = RadioMode::Idle;

@@ -58,4 +58,11 @@ inline constexpr LabelText QueueFull{"Comm List is full!", "Comm List is full!"}
 inline constexpr LabelText SendListError{"SendList Error!", "SendList Error!"};
 inline constexpr LabelText WaitTimeOut{"Wait time out!", "Wait time out!"};
 
+// --- vrt5810-cli alignment.
+
+inline constexpr LabelText LeaveUnconfirmed{"The radio on %1 did not confirm leaving test mode.",
+                                            "%1上的对讲机没有确认退出测试模式。"};
+inline constexpr LabelText TestChannelsHeading{"Test channels:", "测试信道："};
+inline constexpr LabelText NoTestChannels{"(none)", "（无）"};
+
 }  // namespace vrt::texts::testmode
