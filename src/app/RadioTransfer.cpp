@@ -1,5 +1,6 @@
 #include "app/RadioTransfer.h"
 
+#include "app/FrmConnectionCheck.h"
 #include "app/FrmProgress.h"
 #include "app/frmMain.h"
 #include "model/ImageCodec.h"
@@ -8,6 +9,7 @@
 #include "serial/PortList.h"
 #include "serial/PortSettingsStore.h"
 #include "texts/MsgTexts.h"
+#include "texts/SerialTexts.h"
 
 namespace vrt {
 
@@ -100,6 +102,7 @@ void RadioTransfer::ShowProgress(int operation) {
 }
 
 void RadioTransfer::OnAsk(link::AskKind kind) {
+    LastAsk = kind;
     const AskForm form = FormOf(kind);
     const DlgAnswer answer =
         Ctx.Dlg.Message(MessageParent(), QString::fromUtf8(Ctx.Txt(*form.Text)), form.Icon, form.Buttons, QString());
@@ -136,7 +139,18 @@ void RadioTransfer::OnFinished(const link::Finished& result) {
                                                              Ctx.Txt.CurLanguage);
         }
         Ctx.Dlg.Message(&Main, text, DlgIcon::Critical, DlgButtons::Ok, QString());
+    } else if (result.Reason == link::FailReason::NoAnswer ||
+               (result.Reason == link::FailReason::Declined &&
+                (LastAsk == link::AskKind::AskRetry || LastAsk == link::AskKind::AskRestart))) {
+        // No radio answered: the connection check may say why.
+        if (Ctx.Dlg.Message(&Main, QString::fromUtf8(Ctx.Txt(texts::serial::OfferConnectionCheck)),
+                            DlgIcon::Question, DlgButtons::YesNo, QString()) == DlgAnswer::Yes) {
+            auto* check = new FrmConnectionCheck(Ctx, &Main);
+            check->setAttribute(Qt::WA_DeleteOnClose);
+            check->Check(QString::fromStdString(Main.Port().ComPort));
+        }
     }
+    LastAsk.reset();
     emit Ended(result.Ok);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A read from or a write to the radio, seen from the main window: the link
 // runner does the exchange; this puts its questions to the user, shows its
-// progress window and reports the end.
+// progress window and reports the end (offering the connection check when
+// no radio answered).
 #include <QObject>
 #include <QPointer>
 
@@ -61,6 +62,7 @@ private:
     QPointer<FrmProgress> ProgressWindow;
     int Operation = 0;
     std::optional<QStringList> SearchPortsOverride;
+    std::optional<link::AskKind> LastAsk;  // the last question of this exchange
 };
 
 }  // namespace vrt

@@ -16,5 +16,6 @@ void AddSetInfoCommand(CLI::App& app);
 void AddSearchCommand(CLI::App& app);
 void AddShowCommand(CLI::App& app);
 void AddPrintCommand(CLI::App& app);
+void AddDoctorCommand(CLI::App& app);
 
 }  // namespace vrt::cli

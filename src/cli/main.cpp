@@ -2,12 +2,14 @@
 // in its own Cmd*.cpp and registers itself here, one line each.
 #include <CLI/CLI.hpp>
 
+#include "BuildInfo.h"
 #include "cli/Commands.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"VRT5810 programming software, command line"};
     app.name("vrt5810-cli");
     app.require_subcommand(1);
+    app.set_version_flag("--version", std::string("vrt5810-cli ") + vrt::ProgramVersion, "Show the version and exit");
 
     vrt::cli::AddNewCommand(app);
     vrt::cli::AddPackCommand(app);
@@ -20,6 +22,7 @@ int main(int argc, char** argv) {
     vrt::cli::AddSearchCommand(app);
     vrt::cli::AddShowCommand(app);
     vrt::cli::AddPrintCommand(app);
+    vrt::cli::AddDoctorCommand(app);
 
     try {
         app.parse(argc, argv);

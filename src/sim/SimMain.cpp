@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildInfo.h"
 #include "model/Document.h"
 #include "model/ImageCodec.h"
 #include "model/ModelBand.h"
@@ -153,6 +154,7 @@ timespec ToTimespec(Clock::duration d) {
 
 int main(int argc, char** argv) {
     CLI::App app{"vrt5810-sim: a virtual VRT5810 radio on a pseudo-terminal"};
+    app.set_version_flag("--version", std::string("vrt5810-sim ") + vrt::ProgramVersion, "Show the version and exit");
     std::string imagePath, savePath, tracePath;
     std::string model = "5810";
     std::string band = "400 - 470 MHz";
