@@ -23,6 +23,10 @@ QMdiSubWindow* ChildWindows::Load(const QString& name) {
     QWidget* window = (*factory)(Context, nullptr);
     if (!window) return nullptr;
     window->setObjectName(name);
+    // A window whose controls are placed by hand has no size hint of its
+    // own: the size it was built at is the least it needs, or its frame
+    // would open collapsed to a bare title bar.
+    if (!window->layout() && !window->sizeHint().isValid()) window->setMinimumSize(window->size());
     QMdiSubWindow* sub = Area.addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->setObjectName(name + QStringLiteral("_Child"));

@@ -108,6 +108,10 @@ void FrmModelInfo::Command1_Click() {
         accept();
         return;
     }
+    if (MayReplaceDocument && !MayReplaceDocument()) {
+        reject();
+        return;
+    }
     const DlgAnswer answer =
         Ctx.Dlg.Message(this, QString::fromUtf8(Ctx.Txt(texts::msg::FrequenciesCleared)), DlgIcon::Exclamation,
                         DlgButtons::OkCancel, QString::fromUtf8(Ctx.Txt(texts::msg::WarningTitle)));

@@ -2,6 +2,7 @@
 // The model information dialog: the model number and band the configuration
 // is for. Changing either starts a new configuration, after a warning.
 #include <QDialog>
+#include <functional>
 
 #include "app/AppContext.h"
 
@@ -21,6 +22,10 @@ public:
     static QStringList BandsOf(const QString& model);
 
     void Command1_Click();
+
+    // Asked before a change of model or band replaces the document (the
+    // main window offers to save a modified one): false keeps it.
+    std::function<bool()> MayReplaceDocument;
 
 signals:
     // The model or band changed: the main window starts a new configuration.

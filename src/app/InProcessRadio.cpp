@@ -85,6 +85,11 @@ bool InProcessRadio::Start(const QString& imageFile, QString& error) {
     return true;
 }
 
+sim::RadioLineup& InProcessRadio::PlayRadios(int count) {
+    Row = std::make_unique<sim::RadioLineup>(count, Model.Identity(), Model.MemoryBytes(), Model.Faults);
+    return *Row;
+}
+
 QString InProcessRadio::PortPath() const { return QString::fromStdString(Pty.SlavePath()); }
 
 void InProcessRadio::OnReadable() {
@@ -92,7 +97,7 @@ void InProcessRadio::OnReadable() {
     if (incoming.empty()) return;
     const auto now = Clock::now();
     const auto heard = Line.Incoming(now, incoming.size());
-    const auto reply = Model.Receive(incoming);
+    const auto reply = Row ? Row->Receive(incoming) : Model.Receive(incoming);
     if (!reply.empty())
         Line.Outgoing(heard + std::chrono::milliseconds(Model.Faults.ReplyDelayMs), reply);
     Deliver();

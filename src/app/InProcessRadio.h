@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "sim/PtyServer.h"
+#include "sim/RadioLineup.h"
 #include "sim/VirtualRadio.h"
 #include "sim/WireLine.h"
 
@@ -29,6 +30,9 @@ public:
     QString PortPath() const;
 
     sim::VirtualRadio& Radio() { return Model; }
+    // From now on count radios answer one after another, as for a group
+    // write, each starting as Radio() is now.
+    sim::RadioLineup& PlayRadios(int count);
 
     // A radio holding a new configuration with four channels.
     static sim::Memory DemoMemory();
@@ -40,6 +44,7 @@ private:
     bool Paced;
     sim::PtyServer Pty;
     sim::VirtualRadio Model;
+    std::unique_ptr<sim::RadioLineup> Row;
     sim::WireLine Line;
     std::unique_ptr<QSocketNotifier> Notifier;
     QTimer Wake;

@@ -1,7 +1,12 @@
 #include "app/RadioTransfer.h"
 
+#include <QApplication>
+
 #include "app/FrmConnectionCheck.h"
+#include "app/FrmMulSet.h"
 #include "app/FrmProgress.h"
+#include "app/FrmRadioInfo.h"
+#include "app/frmMProgress.h"
 #include "app/frmMain.h"
 #include "model/ImageCodec.h"
 #include "model/ModelBand.h"
@@ -45,6 +50,12 @@ RadioTransfer::RadioTransfer(frmMain& main, AppContext& context)
     connect(Link.get(), &LinkRunner::SearchStatusChanged, this, [this](bool active) {
         if (ProgressWindow) ProgressWindow->ShowSearching(active);
     });
+    connect(Link.get(), &LinkRunner::BatchRadioChanged, this, [this](int current, int count) {
+        if (auto* batch = qobject_cast<frmMProgress*>(ProgressWindow.data())) {
+            batch->SetProgressValue(0);
+            batch->SetRadio(current, count);
+        }
+    });
     connect(Link.get(), &LinkRunner::PortSettingsFound, this, &RadioTransfer::OnPortFound);
     connect(Link.get(), &LinkRunner::Finished, this, &RadioTransfer::OnFinished);
 }
@@ -57,10 +68,24 @@ void RadioTransfer::Read() { Start(link::LinkOperation::ReadConfig); }
 
 void RadioTransfer::Write() { Start(link::LinkOperation::WriteConfig); }
 
-void RadioTransfer::Start(link::LinkOperation operation) {
+void RadioTransfer::WriteGroup() {
+    if (Busy()) return;
+    // The count comes first: the group's window shows it from its start.
+    FrmMulSet count(Ctx, &Main);
+    if (count.exec() != QDialog::Accepted) return;
+    Start(link::LinkOperation::WriteConfig, count.RadioCount());
+}
+
+void RadioTransfer::ReadInfo() { Start(link::LinkOperation::ReadInfo); }
+
+void RadioTransfer::WriteInfo(const link::RadioInfo& info) { Start(link::LinkOperation::WriteInfo, 0, info); }
+
+void RadioTransfer::Start(link::LinkOperation operation, int radioCount, const link::RadioInfo& info) {
     if (Busy()) return;
     link::LinkRequest request;
     request.Operation = operation;
+    request.RadioCount = radioCount;
+    request.Info = info;
     request.Port = Main.Port();
     // The search tries the ports the system lists; a port of the user's own
     // (a device path the system does not list) is tried first.
@@ -86,15 +111,20 @@ void RadioTransfer::Start(link::LinkOperation operation) {
         request.BandCode = BandCodeOf(doc.BandText, doc.ModelNo);
     }
     Operation = static_cast<int>(operation);
+    RadioCount = radioCount;
     Link->Start(request);
 }
 
 QWidget* RadioTransfer::MessageParent() const {
-    return ProgressWindow ? static_cast<QWidget*>(ProgressWindow.data()) : static_cast<QWidget*>(&Main);
+    if (ProgressWindow) return ProgressWindow.data();
+    // An information exchange started from a dialog asks over that dialog.
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return &Main;
 }
 
 void RadioTransfer::ShowProgress(int operation) {
-    auto* window = new FrmProgress(Ctx.Txt, operation, &Main);
+    FrmProgress* window = RadioCount > 0 ? new frmMProgress(Ctx.Txt, RadioCount, &Main)
+                                         : new FrmProgress(Ctx.Txt, operation, &Main);
     window->setAttribute(Qt::WA_DeleteOnClose);
     connect(window, &FrmProgress::CancelRequested, Link.get(), &LinkRunner::Cancel);
     ProgressWindow = window;
@@ -122,11 +152,17 @@ void RadioTransfer::OnPortFound(const link::PortSettings& settings) {
 void RadioTransfer::OnFinished(const link::Finished& result) {
     if (ProgressWindow) ProgressWindow->Finish();
     ProgressWindow = nullptr;
-    const int operation = Operation;
+    const auto operation = static_cast<link::LinkOperation>(Operation);
     Operation = 0;
-    if (result.Ok) {
-        if (operation == static_cast<int>(link::LinkOperation::ReadConfig)) emit ReadCompleted(Link->Engine().Image());
-        const std::size_t done = operation == static_cast<int>(link::LinkOperation::ReadConfig) ? 0 : 1;
+    RadioCount = 0;
+    if (result.Ok && operation == link::LinkOperation::ReadInfo) {
+        // Kept in the configuration record, so it is saved with the document.
+        link::StoreRadioInfo(Ctx.Doc.WorkRecord, Link->Engine().Info());
+        FrmRadioInfo window(Ctx.Txt, Link->Engine().Info(), MessageParent());
+        window.exec();
+    } else if (result.Ok && operation != link::LinkOperation::WriteInfo) {
+        if (operation == link::LinkOperation::ReadConfig) emit ReadCompleted(Link->Engine().Image());
+        const std::size_t done = operation == link::LinkOperation::ReadConfig ? 0 : 1;
         Ctx.Dlg.Message(&Main, QString::fromUtf8(Ctx.Txt.Word(texts::msg::Done, done)), DlgIcon::None,
                         DlgButtons::Ok, QString());
     } else if (result.Reason == link::FailReason::PortNotOpened ||
@@ -138,12 +174,12 @@ void RadioTransfer::OnFinished(const link::Finished& result) {
                                                              QString::fromStdString(tried.ComPort), tried,
                                                              Ctx.Txt.CurLanguage);
         }
-        Ctx.Dlg.Message(&Main, text, DlgIcon::Critical, DlgButtons::Ok, QString());
+        Ctx.Dlg.Message(MessageParent(), text, DlgIcon::Critical, DlgButtons::Ok, QString());
     } else if (result.Reason == link::FailReason::NoAnswer ||
                (result.Reason == link::FailReason::Declined &&
                 (LastAsk == link::AskKind::AskRetry || LastAsk == link::AskKind::AskRestart))) {
         // No radio answered: the connection check may say why.
-        if (Ctx.Dlg.Message(&Main, QString::fromUtf8(Ctx.Txt(texts::serial::OfferConnectionCheck)),
+        if (Ctx.Dlg.Message(MessageParent(), QString::fromUtf8(Ctx.Txt(texts::serial::OfferConnectionCheck)),
                             DlgIcon::Question, DlgButtons::YesNo, QString()) == DlgAnswer::Yes) {
             auto* check = new FrmConnectionCheck(Ctx, &Main);
             check->setAttribute(Qt::WA_DeleteOnClose);

@@ -13,6 +13,7 @@
 
 #include "app/AppContext.h"
 #include "link/LinkActions.h"
+#include "link/RadioInfo.h"
 #include "model/Document.h"
 
 class QWidget;
@@ -31,6 +32,14 @@ public:
 
     void Read();
     void Write();
+    // Write to a group of radios: asks the radio count, then writes the
+    // configuration into that many radios one after another.
+    void WriteGroup();
+    // Reads the radio's information record into the configuration record
+    // and shows it in the radio information window.
+    void ReadInfo();
+    // Writes the information record (no message at a successful end).
+    void WriteInfo(const link::RadioInfo& info);
     bool Busy() const;
 
     LinkRunner& Runner() { return *Link; }
@@ -49,7 +58,7 @@ signals:
     void Ended(bool ok);
 
 private:
-    void Start(link::LinkOperation operation);
+    void Start(link::LinkOperation operation, int radioCount = 0, const link::RadioInfo& info = {});
     void OnAsk(link::AskKind kind);
     void OnFinished(const link::Finished& result);
     void OnPortFound(const link::PortSettings& settings);
@@ -61,6 +70,7 @@ private:
     std::unique_ptr<LinkRunner> Link;
     QPointer<FrmProgress> ProgressWindow;
     int Operation = 0;
+    int RadioCount = 0;  // a group write: the number of radios
     std::optional<QStringList> SearchPortsOverride;
     std::optional<link::AskKind> LastAsk;  // the last question of this exchange
 };

@@ -24,6 +24,7 @@
 #include "app/AboutWindow.h"
 #include "app/FrmModelInfo.h"
 #include "app/FrmPrintList.h"
+#include "app/FrmRadioInfoSet.h"
 #include "app/FrmSetComm.h"
 #include "app/FrmSetLanguage.h"
 #include "app/FileTitle.h"
@@ -67,10 +68,10 @@ const std::vector<MenuDef>& MenuTable() {
         {"mnuFile", Kind::Menu, &mnuFile},
         {"mnuFileNew", Kind::Entry, &mnuFileNew, QKeySequence(Qt::CTRL | Qt::Key_N)},
         {"mnuFileOpen", Kind::Entry, &mnuFileOpen, QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {"mnuFileSave", Kind::Entry, &mnuFileSave},
-        {"mnuFileSaveAs", Kind::Entry, &mnuFileSaveAs},
+        {"mnuFileSave", Kind::Entry, &mnuFileSave, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"mnuFileSaveAs", Kind::Entry, &mnuFileSaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
         {"mnuFileBar0", Kind::Separator},
-        {"mnuFilePrint", Kind::Entry, &mnuFilePrint},
+        {"mnuFilePrint", Kind::Entry, &mnuFilePrint, QKeySequence(Qt::CTRL | Qt::Key_P)},
         {"mnuFileBar1", Kind::Separator},
         {"mnuFileExit", Kind::Entry, &mnuFileExit},
         {"mnuModel", Kind::Menu, &mnuModel},
@@ -88,8 +89,8 @@ const std::vector<MenuDef>& MenuTable() {
         {"mnuTestFre", Kind::Entry, &mnuTestFre, {}, Shown::Service},
         {"mnuEmbeddedMsg", Kind::Entry, &mnuEmbeddedMsg},
         {"mnuProgram", Kind::Menu, &mnuProgram},
-        {"mnuReadFromRadio", Kind::Entry, &mnuReadFromRadio},
-        {"mnuWriteToRadio", Kind::Entry, &mnuWriteToRadio},
+        {"mnuReadFromRadio", Kind::Entry, &mnuReadFromRadio, QKeySequence(Qt::Key_F5)},
+        {"mnuWriteToRadio", Kind::Entry, &mnuWriteToRadio, QKeySequence(Qt::Key_F6)},
         {"mnuTest", Kind::Entry, &mnuTest, {}, Shown::Service},
         {"mnuMWriteToRadio", Kind::Entry, nullptr, {}, Shown::Service},
         {"mnuTools", Kind::Menu, &mnuTools, {}, Shown::Service},
@@ -123,7 +124,8 @@ struct ToolDef {
     const char* Key;  // empty: a separator
     const char* Icon;
     const char* Menu;  // the entry it stands for; its caption is the tooltip
-    bool Tooltip = true;
+    // The tooltip when it is not the entry's caption.
+    const LabelText* Tooltip = nullptr;
 };
 
 const std::vector<ToolDef>& ToolTable() {
@@ -138,7 +140,8 @@ const std::vector<ToolDef>& ToolTable() {
         {"CommSet", "comm", "mnuComm"},
         {"WriteRadio", "write", "mnuWriteToRadio"},
         {"", nullptr, nullptr},
-        {"MWriteRadio", "batch", "mnuMWriteToRadio", false},
+        // The entry's caption stays in Chinese; the tooltip follows the language.
+        {"MWriteRadio", "batch", "mnuMWriteToRadio", &texts::main::mnuMWriteToRadio},
         {"", nullptr, nullptr},
         {"About", "about", "mnuHelpAbout"},
         {"", nullptr, nullptr},
@@ -199,6 +202,12 @@ frmMain::frmMain(AppContext& context, MainWindowOptions options, QWidget* parent
     RestorePosition();
     RegisterWindows(*this);
     SetMenuCommand(QStringLiteral("mnuFilePrint"), [this] { ShowPrintList(Ctx, this); });
+    SetMenuCommand(QStringLiteral("mnuMWriteToRadio"), [this] { Transfer->WriteGroup(); });
+    SetMenuCommand(QStringLiteral("mnuRadioInfo"), [this] { Transfer->ReadInfo(); });
+    SetMenuCommand(QStringLiteral("mnuSetRadioInfo"), [this] {
+        FrmRadioInfoSet dialog(Ctx, *Transfer, this);
+        dialog.exec();
+    });
     MdiArea->setObjectName(QStringLiteral("MDIClient"));
     MdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     MdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -217,12 +226,13 @@ frmMain::frmMain(AppContext& context, MainWindowOptions options, QWidget* parent
 
     ApplyMainTexts();
     BuildTree();
-    // The pane starts wide enough for the longest caption of either language.
-    TreeView1->resizeColumnToContents(0);
-    const int paneWidth = qMax(TwipsToPixels(2500), TreeView1->header()->sectionSize(0) + TreeView1->indentation() * 2 + 16);
-    Splitter->setSizes({paneWidth, qMax(width() - paneWidth, 100)});
+    FitTreePane();
     if (!Options.ShowFirst) FinishLoading();
 
+    // The editors change the record in place: a quick look tells the status
+    // bar whether it now differs from the file.
+    connect(&ModifiedWatch, &QTimer::timeout, this, &frmMain::UpdateModifiedPanel);
+    ModifiedWatch.start(200);
     connect(&Clock, &QTimer::timeout, this, &frmMain::UpdateClock);
     Clock.start(1000);
     UpdateClock();
@@ -459,6 +469,10 @@ QString frmMain::PanelText(int panel) const {
 QAction* frmMain::Action(const QString& name) const { return Actions.value(name); }
 QAction* frmMain::ToolButton(const QString& key) const { return ToolButtons.value(key); }
 
+void frmMain::UpdateModifiedPanel() {
+    Panels[0]->setText(IsModified(Ctx.Doc) ? Tr(texts::main::ModifiedState) : QString());
+}
+
 void frmMain::UpdateClock() {
     const QDateTime now = QDateTime::currentDateTime();
     const QLocale locale = QLocale::system();
@@ -478,7 +492,10 @@ QString frmMain::MainCaption() const {
            QLatin1Char(':') + FileTitleOf(QString::fromStdString(doc.CurFilePath)) + QLatin1Char(']');
 }
 
-void frmMain::RefreshCaption() { setWindowTitle(MainCaption()); }
+void frmMain::RefreshCaption() {
+    setWindowTitle(MainCaption());
+    UpdateModifiedPanel();
+}
 
 void frmMain::ApplyMainTexts() {
     // "Data File (*.dat)|*.dat": what the file dialogs take is the part
@@ -494,8 +511,9 @@ void frmMain::ApplyMainTexts() {
     }
     // Tooltips are the menu captions just set, access-key marker included.
     for (const ToolDef& def : ToolTable()) {
-        if (!*def.Key || !def.Tooltip) continue;
-        ToolButtons.value(U(def.Key))->setToolTip(Action(QString::fromLatin1(def.Menu))->text());
+        if (!*def.Key) continue;
+        ToolButtons.value(U(def.Key))
+            ->setToolTip(def.Tooltip ? Tr(*def.Tooltip) : Action(QString::fromLatin1(def.Menu))->text());
     }
 }
 
@@ -513,6 +531,22 @@ void frmMain::BuildTree() {
     root->setExpanded(true);
 }
 
+void frmMain::FitTreePane() {
+    // Wide enough for the longest caption of the language shown, and no
+    // wider: the rest goes to the child windows.
+    // The column's own width, not the stretched one.
+    QHeaderView* header = TreeView1->header();
+    header->setStretchLastSection(false);
+    TreeView1->resizeColumnToContents(0);
+    const int column = header->sectionSize(0);
+    header->setStretchLastSection(true);
+    const QMargins margins = Picture1->layout()->contentsMargins();
+    const int needed = column + TreeView1->frameWidth() * 2 + margins.left() + margins.right();
+    const int paneWidth = qMax(TwipsToPixels(2500), needed);
+    const int total = Splitter->width() > paneWidth ? Splitter->width() : width();
+    Splitter->setSizes({paneWidth, qMax(total - paneWidth - Splitter->handleWidth(), 100)});
+}
+
 void frmMain::TreeView1_Click(QTreeWidgetItem* item) {
     if (!item) return;
     const QString key = item->data(0, Qt::UserRole).toString();
@@ -527,6 +561,7 @@ void frmMain::TreeView1_Click(QTreeWidgetItem* item) {
 void frmMain::Change_Language() {
     ApplyMainTexts();
     BuildTree();
+    FitTreePane();
 }
 
 void frmMain::CloseCurAllWindows() { Children.CloseCurAllWindows(); }
@@ -578,6 +613,7 @@ void frmMain::LoadNewDoc() {
 }
 
 void frmMain::mnuFileNew_Click() {
+    if (!AskSaveModified()) return;
     if (Ctx.Dlg.Message(this, Tr(texts::msg::NewDocument), DlgIcon::Exclamation, DlgButtons::OkCancel,
                         QString()) == DlgAnswer::Ok)
         LoadNewDoc();
@@ -662,6 +698,7 @@ void frmMain::ShowFileError() {
 
 void frmMain::mnuModelInfo_Click() {
     FrmModelInfo dialog(Ctx, this);
+    dialog.MayReplaceDocument = [this] { return AskSaveModified(); };
     connect(&dialog, &FrmModelInfo::NewConfigurationNeeded, this, &frmMain::LoadNewDoc);
     dialog.exec();
     // The model and band may have changed.
@@ -715,7 +752,11 @@ void frmMain::mnuHelpAbout_Click() {
 
 // --- radio -------------------------------------------------------------
 
-void frmMain::mnuReadFromRadio_Click() { Transfer->Read(); }
+void frmMain::mnuReadFromRadio_Click() {
+    // What is read replaces the document: a modified one may be saved first.
+    if (Transfer->Busy() || !AskSaveModified()) return;
+    Transfer->Read();
+}
 
 void frmMain::mnuWriteToRadio_Click() { Transfer->Write(); }
 

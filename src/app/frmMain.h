@@ -104,8 +104,11 @@ private:
     void BuildStatusBar();
     void ApplyMainTexts();
     void BuildTree();
+    void FitTreePane();
     void RefreshCaption();
     void UpdateClock();
+    // Panel 1 tells whether the document has changes not yet saved.
+    void UpdateModifiedPanel();
     void RestorePosition();
     void SavePosition();
     void ArrangeCascade();
@@ -143,6 +146,7 @@ private:
     QSplitter* Splitter = nullptr;
     QLabel* Panels[5] = {};
     QTimer Clock;
+    QTimer ModifiedWatch;
     QString Filter;
     link::PortSettings CurPort;
     bool PortLoaded = false;

@@ -8,7 +8,6 @@
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/RadioLink.h"
-#include "model/ModelBand.h"
 #include "texts/SerialTexts.h"
 
 namespace vrt::cli {
@@ -43,7 +42,7 @@ void RunSetInfo(const SetInfoOptions& options) {
 
     link::RadioInfo info = read.Info;
     if (options.ModelCode) info.RadioModel.SetWithNul(*options.ModelCode);
-    if (options.Band) info.RadioBandCode = BandCodeOf(*options.Band, info.RadioModel.Value());
+    if (options.Band) info.RadioBandCode = link::BandCodeOfFrequency(*options.Band, info.RadioModel.Value());
     if (options.Serial) info.RadioDate.SetWithNul(options.Serial->substr(0, 10));
     if (options.TimeSync) info.RadioDate.SetWithNul(link::TodaySerial());
     if (options.Version) info.RadioVersion.SetWithNul(link::NormalizeVersionText(*options.Version));

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <QString>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "cli/CliSupport.h"
@@ -20,11 +21,15 @@ namespace {
 
 namespace st = texts::serial;
 
+// The exit code of a command ended with Ctrl+C.
+constexpr int InterruptedExit = 130;
+
 struct WriteOptions {
     LinkOptions Link;
     std::string Input;
     std::string BackupPath;
     bool Verify = false;
+    int Radios = 0;  // a group write of this many radios
 };
 
 // The image bytes a write sends: 0..383 and 440..831.
@@ -55,12 +60,55 @@ LinkResult ReadImage(link::PortSettings port, const LinkOptions& options) {
     return RunLink(request, options);
 }
 
+QString Tr(const LabelText& text) { return QString::fromUtf8(text.En); }
+
+// The same configuration into options.Radios radios, one after another over
+// one cable: after each radio the link waits for the next one to answer.
+void RunGroupWrite(const WriteOptions& options, const Document& doc) {
+    const int count = options.Radios;
+    int written = 0;
+    LinkWatch watch;
+    watch.CancelOnInterrupt = true;
+    watch.BatchRadio = [&](int current, int total) {
+        if (current <= 1) return;
+        written = current - 1;
+        std::printf("%s\n", Tr(st::RadioWritten).arg(written).arg(total).toUtf8().constData());
+        std::fflush(stdout);
+        std::fprintf(stderr, "%s\n", Tr(st::WaitingForRadio).arg(current).arg(total).toUtf8().constData());
+    };
+    link::LinkRequest request;
+    request.Operation = link::LinkOperation::WriteConfig;
+    request.Port = ChosenPort(options.Link);
+    request.ListSearchPorts = [first = request.Port.ComPort] { return SearchPortsFor(first); };
+    request.Image = doc.RadioImage;
+    request.ModelType = doc.ModelNo;
+    request.BandCode = BandCodeOf(doc.BandText, doc.ModelNo);
+    request.RadioCount = count;
+    const LinkResult result = RunLink(request, options.Link, watch);
+    if (result.Ok) {
+        std::printf("%s\n", Tr(st::RadioWritten).arg(count).arg(count).toUtf8().constData());
+        std::printf("%s\n", texts::msg::Done.In(English, 1));
+        return;
+    }
+    const std::string stopped = Tr(st::GroupStopped).arg(written).arg(count).toStdString();
+    if (result.Interrupted) {
+        std::fprintf(stderr, "%s\n", stopped.c_str());
+        std::fflush(stderr);
+        std::exit(InterruptedExit);
+    }
+    Fail(result.Error + " " + stopped);
+}
+
 void RunWrite(const WriteOptions& options) {
     Document doc;
     if (const Status loaded = LoadConfigFile(doc, options.Input); !loaded)
         Fail(std::string(texts::msg::FileError.En) + " " + loaded.Message());
     ClearImage(doc.RadioImage);
     if (const Status packed = PackImage(doc); !packed) Fail(packed.Message());
+    if (options.Radios > 0) {
+        RunGroupWrite(options, doc);
+        return;
+    }
 
     link::PortSettings port = ChosenPort(options.Link);
     if (!options.BackupPath.empty()) {
@@ -112,6 +160,13 @@ void AddWriteCommand(CLI::App& app) {
     command->add_option("--backup", options->BackupPath,
                         "first read the radio's whole memory and save it to FILE.img");
     command->add_flag("--verify", options->Verify, "read the radio back after the write and compare");
+    command
+        ->add_option("--radios", options->Radios,
+                     "write N radios one after another over the same cable: after each, connect the next "
+                     "(the model check is skipped; Ctrl+C ends the group and says how many were written)")
+        ->check(CLI::Range(1, 999))
+        ->excludes("--backup")
+        ->excludes("--verify");
     command->callback([options] { RunWrite(*options); });
 }
 

@@ -2,8 +2,12 @@
 
 #include <unistd.h>
 
+#include <signal.h>
+
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QTimer>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -88,7 +92,39 @@ std::vector<std::string> SearchPortsFor(const std::string& first) {
     return ports;
 }
 
-LinkResult RunLink(const link::LinkRequest& request, const LinkOptions& options) {
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+extern "C" void OnInterrupt(int) { interrupted = 1; }
+
+// While alive, Ctrl+C cancels the runner's session (checked on the event
+// loop, where the runner lives) instead of killing the program.
+class InterruptCancels {
+public:
+    explicit InterruptCancels(LinkRunner& runner) {
+        interrupted = 0;
+        struct sigaction action{};
+        action.sa_handler = OnInterrupt;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(SIGINT, &action, &previous_);
+        poll_.setInterval(50);
+        QObject::connect(&poll_, &QTimer::timeout, &runner, [&runner] {
+            if (interrupted) runner.Cancel();
+        });
+        poll_.start();
+    }
+    ~InterruptCancels() { ::sigaction(SIGINT, &previous_, nullptr); }
+    bool Happened() const { return interrupted != 0; }
+
+private:
+    struct sigaction previous_{};
+    QTimer poll_;
+};
+
+}  // namespace
+
+LinkResult RunLink(const link::LinkRequest& request, const LinkOptions& options, const LinkWatch& watch) {
     EnsureApplication();
     LinkResult result;
     LinkRunner runner;
@@ -182,6 +218,12 @@ LinkResult RunLink(const link::LinkRequest& request, const LinkOptions& options)
         }
         runner.Answer(yes);
     });
+    QObject::connect(&runner, &LinkRunner::BatchRadioChanged, [&](int current, int count) {
+        endProgressLine();
+        if (watch.BatchRadio) watch.BatchRadio(current, count);
+    });
+    std::optional<InterruptCancels> interrupt;
+    if (watch.CancelOnInterrupt) interrupt.emplace(runner);
     QObject::connect(&runner, &LinkRunner::Finished, [&](const link::Finished& f) {
         finished = f;
         done = true;
@@ -193,6 +235,7 @@ LinkResult RunLink(const link::LinkRequest& request, const LinkOptions& options)
     endProgressLine();
 
     result.Ok = finished.Ok;
+    result.Interrupted = interrupt && interrupt->Happened() && finished.Reason == link::FailReason::Cancelled;
     result.Port = runner.Engine().Port();
     if (finished.Ok) {
         result.Image = runner.Engine().Image();

@@ -3,6 +3,7 @@
 // event loop that runs one link session, and the answers to the link's
 // questions (from the terminal, or from the options when there is none).
 #include <CLI/CLI.hpp>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -39,14 +40,23 @@ std::vector<std::string> SearchPortsFor(const std::string& first);
 
 struct LinkResult {
     bool Ok = false;
+    bool Interrupted = false;  // ended by Ctrl+C (LinkWatch::CancelOnInterrupt)
     std::string Error;  // one line when not Ok
     RadioImageBytes Image{};
     link::RadioInfo Info;
     link::PortSettings Port;
 };
 
+// What a caller follows of a session besides its end.
+struct LinkWatch {
+    // A group write moved on to radio current of count.
+    std::function<void(int current, int count)> BatchRadio;
+    // Ctrl+C (SIGINT) ends the session as cancelled instead of the program.
+    bool CancelOnInterrupt = false;
+};
+
 // Runs one session to its end in a Qt event loop (a QCoreApplication is
 // made when there is none). Progress goes to stderr when it is a terminal.
-LinkResult RunLink(const link::LinkRequest& request, const LinkOptions& options);
+LinkResult RunLink(const link::LinkRequest& request, const LinkOptions& options, const LinkWatch& watch = {});
 
 }  // namespace vrt::cli

@@ -186,6 +186,10 @@ LinkActions LinkEngine::OnReply(std::span<const std::uint8_t> frame) {
     if (State.Operation == LinkOperation::PortSearch) {
         if (kind != ReplyKind::Acknowledge && kind != ReplyKind::Identity) return out;
         AwaitingReply = false;
+        if (State.ReadStep == EndStep) {
+            AdvanceStep(out);
+            return out;
+        }
         if (kind == ReplyKind::Identity) StoreIdentity(frame);
         SearchFound(out);
         return out;
@@ -586,8 +590,12 @@ void LinkEngine::SearchFound(LinkActions& out) {
     out.push_back(SearchStatus{false});
     State.Operation = resumed;
     if (resumed == LinkOperation::Idle) {
+        // The radio that answered is in programming mode now: the end
+        // command lets it go before the search reports its find.
         State.Operation = LinkOperation::PortSearch;
-        Finish(out, true, FailReason::None);
+        State.ReadStep = EndStep;
+        Phase = PhaseKind::Exchanging;
+        SendEnd(out);
         return;
     }
     if (IsReadSide(resumed)) {

@@ -56,8 +56,14 @@ Bytes WriteInfoFrame(const RadioInfo& info) {
     frame[1] = 'T';
     frame[2] = 'K';
     frame[3] = 'K';
+    // The radio keeps its type number ("5707") and reports it; the field
+    // holds the model code shown for it ("907"). A model code with a number
+    // goes back as that number, so it reads back as it was; any other text
+    // goes as stored.
+    const std::string type = ModelToRadioType(info.RadioModel.Value());
     for (std::size_t i = 0; i < info.RadioModel.Size; ++i)
-        frame[InfoModelOffset + i] = static_cast<std::uint8_t>(info.RadioModel.Bytes[i]);
+        frame[InfoModelOffset + i] =
+            static_cast<std::uint8_t>(type.empty() ? info.RadioModel.Bytes[i] : type[i]);
     frame[InfoMarkOffset] = static_cast<std::uint8_t>(info.RadioMark);
     frame[InfoBandOffset] = static_cast<std::uint8_t>(info.RadioBandCode);
     for (std::size_t i = 0; i < info.RadioDate.Size; ++i)
@@ -87,7 +93,10 @@ std::uint8_t FrameChecksum(std::span<const std::uint8_t> frame) {
 
 void StoreInfoReply(std::span<const std::uint8_t> frame, RadioInfo& info) {
     const std::string type = TextBeforeFF(frame.subspan(InfoModelOffset, 4));
-    info.RadioModel.SetWithNul(RadioTypeToModel(type));
+    // A type number without a model code is kept as the radio gave it, so it
+    // is shown and writes back unchanged instead of becoming empty.
+    const std::string model = RadioTypeToModel(type);
+    info.RadioModel.SetWithNul(model.empty() ? type : model);
     info.RadioMark = frame[InfoMarkOffset];
     info.RadioBandCode = frame[InfoBandOffset];
     std::string serial;

@@ -4,6 +4,9 @@
 
 #include <ctime>
 
+#include "model/ModelBand.h"
+#include "texts/RadioInfoTexts.h"
+
 namespace vrt::link {
 
 RadioInfo RadioInfoOf(const ConfigRecord& record) {
@@ -22,6 +25,49 @@ void StoreRadioInfo(ConfigRecord& record, const RadioInfo& info) {
     record.RadioBandCode = info.RadioBandCode;
     record.RadioDate = info.RadioDate;
     record.RadioVersion = info.RadioVersion;
+}
+
+namespace {
+
+// The entries are the same in both languages.
+std::vector<std::string> FrequencyList(std::string_view modelCode) {
+    return texts::radioinfo::FrequencyListOf(modelCode, English);
+}
+
+}  // namespace
+
+std::string FrequencyTextOf(int bandCode, std::string_view modelCode) {
+    const auto list = FrequencyList(modelCode);
+    if (bandCode >= 1 && bandCode <= static_cast<int>(list.size())) return list[static_cast<std::size_t>(bandCode - 1)];
+    return BandTextOf(bandCode, modelCode);
+}
+
+int BandCodeOfFrequency(std::string_view text, std::string_view modelCode) {
+    const auto list = FrequencyList(modelCode);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i] == text) return static_cast<int>(i + 1);
+    return BandCodeOf(text, modelCode);
+}
+
+RadioInfoView ShowFields(const RadioInfo& info) {
+    RadioInfoView view;
+    view.ModelCode = info.RadioModel.Value();
+    view.Frequencies = FrequencyList(view.ModelCode);
+    view.Frequency = FrequencyTextOf(info.RadioBandCode, view.ModelCode);
+    view.Serial = std::string(info.RadioDate.BeforeNul());
+    view.Version = std::string(info.RadioVersion.BeforeNul());
+    return view;
+}
+
+RadioInfo StoreFields(const RadioInfoView& shown, const RadioInfo& read) {
+    const RadioInfoView before = ShowFields(read);
+    RadioInfo info = read;
+    if (shown.ModelCode != before.ModelCode) info.RadioModel.SetWithNul(shown.ModelCode);
+    if (shown.ModelCode != before.ModelCode || shown.Frequency != before.Frequency)
+        info.RadioBandCode = BandCodeOfFrequency(shown.Frequency, shown.ModelCode);
+    if (shown.Serial != before.Serial) info.RadioDate.SetWithNul(shown.Serial);
+    if (shown.Version != before.Version) info.RadioVersion.SetWithNul(shown.Version);
+    return info;
 }
 
 std::string TimeSyncSerial(int year, unsigned month, unsigned day) {

@@ -40,6 +40,9 @@ constexpr StepRule Rules[] = {
     {Op::WriteInfo, 4, 5, A::SendWriteVersion},
     {Op::WriteInfo, 5, EndStep, A::SendEnd},
     {Op::WriteInfo, EndStep, KeepStep, A::EndSuccess},
+
+    // A search on its own ends the session it opened.
+    {Op::PortSearch, EndStep, KeepStep, A::EndSuccess},
 };
 
 }  // namespace

@@ -23,12 +23,17 @@ constexpr TimeoutRule Rules[] = {
 
     {Op::ReadInfo, 1, 1, A::AdvanceStep},
     {Op::ReadInfo, 2, 5, A::AskRetry},
+    // Everything has arrived; a radio that does not acknowledge the end
+    // command has still given it all, as a read's end counts.
+    {Op::ReadInfo, EndStep, EndStep, A::EndSuccess},
 
     {Op::WriteInfo, 1, 1, A::AdvanceStep},
     {Op::WriteInfo, 2, 5, A::AskRetry},
+    {Op::WriteInfo, EndStep, EndStep, A::EndSuccess},
 
     {Op::PortSearch, 1, 1, A::RetrySearchEntry},
     {Op::PortSearch, 2, 3, A::NextSearchSetting},
+    {Op::PortSearch, EndStep, EndStep, A::EndSuccess},
 };
 
 }  // namespace

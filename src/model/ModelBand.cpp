@@ -1,6 +1,7 @@
 #include "model/ModelBand.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/BandTables.h"
 #include "model/Document.h"
@@ -82,12 +83,24 @@ int BandRowOf(std::string_view band) {
     return 0;
 }
 
+namespace {
+
+// Type numbers a radio reports about itself and the model codes they stand for.
+constexpr std::pair<std::string_view, std::string_view> RadioTypes[] = {
+    {"4702", "802"}, {"4706", "806"}, {"4707", "807"}, {"5702", "902"}, {"5706", "906"}, {"5707", "907"},
+};
+
+}  // namespace
+
 std::string RadioTypeToModel(std::string_view type) {
-    static constexpr std::pair<const char*, const char*> map[] = {
-        {"4702", "802"}, {"4706", "806"}, {"4707", "807"}, {"5702", "902"}, {"5706", "906"}, {"5707", "907"},
-    };
-    for (const auto& [from, to] : map)
-        if (type == from) return to;
+    for (const auto& [number, model] : RadioTypes)
+        if (type == number) return std::string(model);
+    return {};
+}
+
+std::string ModelToRadioType(std::string_view model) {
+    for (const auto& [number, code] : RadioTypes)
+        if (model == code) return std::string(number);
     return {};
 }
 

@@ -29,6 +29,8 @@ std::string ModelTextOf(int bandCode, int modelCode);
 int BandRowOf(std::string_view band);
 // Four-digit type number a radio reports -> three-digit model text, or "".
 std::string RadioTypeToModel(std::string_view type);
+// The other way: "907" -> "5707", or "" for a model code without a number.
+std::string ModelToRadioType(std::string_view model);
 
 // Model section refresh: ModelText, BandCode and ModelCode of the record
 // from the document's ModelNo and BandText.

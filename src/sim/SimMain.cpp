@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -25,6 +26,7 @@
 #include "model/ModelBand.h"
 #include "model/NewConfig.h"
 #include "sim/PtyServer.h"
+#include "sim/RadioLineup.h"
 #include "sim/VirtualRadio.h"
 #include "sim/WireLine.h"
 
@@ -100,7 +102,8 @@ std::optional<sim::Memory> NewConfigImage(const std::string& model, const std::s
 
 // The line setting the client has put on the port, read back from the pty
 // (the terminal settings belong to the device, not to a descriptor).
-void FollowLine(int slaveFd, sim::VirtualRadio& radio) {
+template <class Radio>
+void FollowLine(int slaveFd, Radio& radio) {
     termios tio{};
     if (::tcgetattr(slaveFd, &tio) != 0) return;
     const bool rtsCts = (tio.c_cflag & CRTSCTS) != 0;
@@ -155,7 +158,8 @@ timespec ToTimespec(Clock::duration d) {
 int main(int argc, char** argv) {
     CLI::App app{"vrt5810-sim: a virtual VRT5810 radio on a pseudo-terminal"};
     app.set_version_flag("--version", std::string("vrt5810-sim ") + vrt::ProgramVersion, "Show the version and exit");
-    std::string imagePath, savePath, tracePath;
+    std::string imagePath, savePath, tracePath, saveEachDir;
+    int radios = 0;
     std::string model = "5810";
     std::string band = "400 - 470 MHz";
     bool noPace = false;
@@ -163,6 +167,14 @@ int main(int argc, char** argv) {
     app.add_option("--image", imagePath, "initial memory (1024 bytes); default: a new configuration")
         ->check(CLI::ExistingFile);
     app.add_option("--save", savePath, "memory written after every completed programming session and at exit");
+    app.add_option("--radios", radios,
+                   "play N radios in a row for a group write: a radio is taken off once the PC keeps sending "
+                   "entry commands after a finished session; a few go unanswered while the cable is moved, then "
+                   "the next radio answers with the starting memory; after the last nothing answers")
+        ->check(CLI::Range(1, 999));
+    app.add_option("--save-each", saveEachDir,
+                   "with --radios: write radio K's memory to DIR/radio-K.img after each of its sessions")
+        ->check(CLI::ExistingDirectory);
     app.add_option("--model", model, "radio model")->check(CLI::IsMember({"5810", "4716", "618", "517"}));
     app.add_option("--band", band, "frequency band");
     app.add_flag("--no-pace", noPace, "answer at once instead of at 9600 baud");
@@ -181,27 +193,52 @@ int main(int argc, char** argv) {
     app.add_option("--trace", tracePath, "a line per frame: seconds, direction, hex");
     CLI11_PARSE(app, argc, argv);
 
+    if (!saveEachDir.empty() && radios == 0) {
+        std::fprintf(stderr, "vrt5810-sim: --save-each needs --radios\n");
+        return 1;
+    }
     std::string error;
-    sim::VirtualRadio radio(sim::IdentityOf(model, band));
-
     const auto memory = imagePath.empty() ? NewConfigImage(model, band, error) : LoadImage(imagePath, error);
     if (!memory) {
         std::fprintf(stderr, "vrt5810-sim: %s\n", error.c_str());
         return 1;
     }
+    sim::FaultPlan faults;
+    faults.SilentEntries = ignoreEntries;
+    faults.DropReply = dropReply;
+    faults.CorruptReply = corruptReply;
+    faults.ReplyDelayMs = replyDelayMs;
+    faults.SilentAfter = silentAfter;
+
+    // One radio, or a row of them (radio K on the cable until the PC waits for the next).
+    sim::VirtualRadio radio(sim::IdentityOf(model, band));
     radio.MemoryBytes() = *memory;
-    radio.Faults.SilentEntries = ignoreEntries;
-    radio.Faults.DropReply = dropReply;
-    radio.Faults.CorruptReply = corruptReply;
-    radio.Faults.ReplyDelayMs = replyDelayMs;
-    radio.Faults.SilentAfter = silentAfter;
+    radio.Faults = faults;
+    std::optional<sim::RadioLineup> lineup;
+    if (radios > 0) lineup.emplace(radios, sim::IdentityOf(model, band), *memory, faults);
+    sim::VirtualRadio& first = lineup ? lineup->Radio(1) : radio;
+    // The radio whose memory --save keeps: the one on the cable, or the last one.
+    auto savedRadio = [&]() -> const sim::VirtualRadio& {
+        if (!lineup) return radio;
+        return lineup->Radio(std::min(lineup->CurrentNumber(), lineup->Count()));
+    };
 
     bool saveFailed = false;
-    if (!savePath.empty()) {
-        radio.OnSessionCompleted = [&] {
-            if (!SaveImage(savePath, radio.MemoryBytes())) saveFailed = true;
-        };
-    }
+    std::string failedPath;
+    auto save = [&](const std::string& path, const sim::Memory& bytes) {
+        if (SaveImage(path, bytes)) return;
+        saveFailed = true;
+        failedPath = path;
+    };
+    auto sessionCompleted = [&](int k) {
+        if (!savePath.empty()) save(savePath, savedRadio().MemoryBytes());
+        if (!saveEachDir.empty())
+            save(saveEachDir + "/radio-" + std::to_string(k) + ".img", lineup->Radio(k).MemoryBytes());
+    };
+    if (lineup)
+        lineup->OnSessionCompleted = sessionCompleted;
+    else
+        radio.OnSessionCompleted = [&] { sessionCompleted(1); };
 
     Trace trace;
     if (!tracePath.empty() && !trace.Open(tracePath)) {
@@ -244,10 +281,13 @@ int main(int argc, char** argv) {
             const auto incoming = pty.ReadAvailable();
             if (!incoming.empty()) {
                 trace.Line(now, "PC>RADIO", incoming);
-                FollowLine(pty.SlaveFd(), radio);
+                if (lineup)
+                    FollowLine(pty.SlaveFd(), *lineup);
+                else
+                    FollowLine(pty.SlaveFd(), radio);
                 const auto heard = line.Incoming(now, incoming.size());
-                const auto reply = radio.Receive(incoming);
-                if (corruptWrite > 0) CorruptWrittenBlock(radio, corruptWrite, logSeen, writesSeen);
+                const auto reply = lineup ? lineup->Receive(incoming) : radio.Receive(incoming);
+                if (corruptWrite > 0) CorruptWrittenBlock(first, corruptWrite, logSeen, writesSeen);
                 if (!reply.empty()) {
                     trace.Line(now, "RADIO>PC", reply);
                     line.Outgoing(heard + replyDelay, reply);
@@ -258,9 +298,9 @@ int main(int argc, char** argv) {
         if (!due.empty()) pty.Write(due.data(), due.size());
     }
 
-    if (!savePath.empty() && !SaveImage(savePath, radio.MemoryBytes())) saveFailed = true;
+    if (!savePath.empty()) save(savePath, savedRadio().MemoryBytes());
     if (saveFailed) {
-        std::fprintf(stderr, "vrt5810-sim: cannot write '%s'\n", savePath.c_str());
+        std::fprintf(stderr, "vrt5810-sim: cannot write '%s'\n", failedPath.c_str());
         return 1;
     }
     return 0;

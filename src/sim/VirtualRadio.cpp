@@ -16,14 +16,6 @@ constexpr std::uint8_t Ack = 0x06;
 constexpr std::size_t InfoFrameSize = 34;
 constexpr std::size_t VersionFrameSize = 10;
 
-// The radio keeps its type number; the PC writes the model code it shows.
-struct TypeNumber {
-    std::string_view ModelCode;
-    std::string_view Type;
-};
-constexpr TypeNumber TypeNumbers[] = {{"802", "4702"}, {"806", "4706"}, {"807", "4707"},
-                                      {"902", "5702"}, {"906", "5706"}, {"907", "5707"}};
-
 std::uint8_t Checksum(std::span<const std::uint8_t> frame) {
     unsigned sum = 0;
     for (std::size_t i = 1; i + 1 < frame.size(); ++i) sum += frame[i];
@@ -113,6 +105,7 @@ void VirtualRadio::Parse(std::vector<std::uint8_t>& out) {
             }
             Pending.erase(Pending.begin(), it + static_cast<std::ptrdiff_t>(EntryCommand.size()));
             ++EntriesSeen;
+            ++EntryRunLength;
             CommandLog.push_back({'V', -1, 0});
             if (EntriesSeen <= Faults.SilentEntries) continue;
             ModeNow = RadioMode::Programming;
@@ -130,7 +123,15 @@ void VirtualRadio::Parse(std::vector<std::uint8_t>& out) {
 bool VirtualRadio::TryProgrammingCommand(std::vector<std::uint8_t>& out, std::size_t& consumed) {
     const std::span<const std::uint8_t> p(Pending);
     const std::uint8_t kind = p[0];
-    auto log = [&](int address = -1, int length = 0) { CommandLog.push_back({kind, address, length}); };
+    // Any command but the entry command breaks a run of entry commands.
+    auto log = [&](int address = -1, int length = 0) {
+        CommandLog.push_back({kind, address, length});
+        EntryRunLength = 0;
+    };
+    auto logEntry = [&] {
+        CommandLog.push_back({kind, -1, 0});
+        ++EntryRunLength;
+    };
     switch (kind) {
         case 'V': {
             // The entry command again (a new session), or the write-version frame.
@@ -138,7 +139,7 @@ bool VirtualRadio::TryProgrammingCommand(std::vector<std::uint8_t>& out, std::si
                 if (p.size() < EntryCommand.size()) return false;
                 consumed = EntryCommand.size();
                 ++EntriesSeen;
-                log();
+                logEntry();
                 if (EntriesSeen > Faults.SilentEntries) Reply(out, {Ack});
                 return true;
             }
@@ -214,13 +215,8 @@ bool VirtualRadio::TryProgrammingCommand(std::vector<std::uint8_t>& out, std::si
                 log();
                 const auto frame = p.first(InfoFrameSize);
                 if (Checksum(frame) != frame.back()) return true;
+                // Kept as sent: the PC sends the type number ("5707") it read.
                 std::copy(frame.begin() + 4, frame.begin() + 33, Info.begin());
-                // Model code as written ("906" + NUL) -> the radio's type number.
-                std::string_view code(reinterpret_cast<const char*>(&Info[0]), 4);
-                code =
-                    code.substr(0, std::min(code.find_first_of(std::string_view("\0 \xFF", 3)), code.size()));
-                for (const auto& t : TypeNumbers)
-                    if (t.ModelCode == code) std::copy(t.Type.begin(), t.Type.end(), Info.begin());
                 Reply(out, {Ack});
                 return true;
             }

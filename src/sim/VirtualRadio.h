@@ -74,6 +74,8 @@ public:
 
     RadioMode Mode() const { return ModeNow; }
     int EntryCommandsSeen() const { return EntriesSeen; }
+    // Entry commands since the last other command (answered or not).
+    int EntryRun() const { return EntryRunLength; }
     int RepliesMade() const { return RepliesCount; }
     // Number of programming sessions ended with the end command.
     int CompletedSessions() const { return Completed; }
@@ -107,6 +109,7 @@ private:
     int LineHandshaking = 0;
     int LineStopBits = 1;
     int EntriesSeen = 0;
+    int EntryRunLength = 0;
     int RepliesCount = 0;
     int Completed = 0;
     std::vector<Command> CommandLog;

@@ -14,6 +14,8 @@ inline constexpr LabelText LanguageDialogCaption{"Language Setup", "语言设置
 inline constexpr LabelText LanguageLabel{"Language Mode", "语言模式"};
 inline constexpr LabelText PortDialogCaption{"Communication Port", "通信端口"};
 inline constexpr LabelText PortWord{"COM", "通信口"};
+// Status bar panel 1 while the document has changes not yet saved.
+inline constexpr LabelText ModifiedState{"Modified", "已修改"};
 inline constexpr LabelText ModelInfoCaption{"Model Information", "机型信息"};
 inline constexpr LabelText ModelTypeLabel{"Model Type", "机型类型"};
 inline constexpr LabelText FrequencyLabel{"Frequency", "频率"};
@@ -106,7 +108,8 @@ inline constexpr LabelText TreeNodeN8 = mnuEmbeddedMsg;
 // word ":" file title "]". The file-name word is print::FileNameWord.
 inline constexpr const char* ProductName = msg::AppTitle;
 // Status bar panel 3 is PortWord followed by the port; panel 2 is the
-// model code followed by the band in brackets. No other panel has a text.
+// model code followed by the band in brackets; panel 1 is ModifiedState or
+// empty; panels 4 and 5 the date and time.
 // File dialog filter: msg::DataFile followed by this.
 inline constexpr const char* DataFileFilterSuffix = " (*.dat)|*.dat";
 

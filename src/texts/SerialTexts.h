@@ -46,6 +46,16 @@ inline constexpr LabelText BackupSaved{"Radio image saved to %1.", "对讲机数
 inline constexpr LabelText RetryPrompt{"[r]etry / [c]ancel: ", "[r]重试 / [c]取消："};
 inline constexpr LabelText OverwritePrompt{"[y]es / [n]o: ", "[y]是 / [n]否："};
 inline constexpr LabelText InfoWritten{"Radio information written.", "对讲机信息已写入。"};
+// %1 the information file written.
+inline constexpr LabelText InfoSaved{"Radio information saved to %1.", "对讲机信息已保存到%1。"};
+// A group write: %1 the radio, %2 how many.
+inline constexpr LabelText RadioWritten{"Radio %1 of %2 written", "第%1台（共%2台）对讲机已写入"};
+inline constexpr LabelText WaitingForRadio{
+    "Waiting for radio %1 of %2: connect it to the cable (Ctrl+C ends the group write).",
+    "等待第%1台（共%2台）对讲机：请将其接到编程线上（按Ctrl+C结束批量写入）。"};
+// %1 radios written, %2 how many were to be.
+inline constexpr LabelText GroupStopped{"Group write ended: %1 of %2 radios written.",
+                                        "批量写入已结束：已写入%1台（共%2台）对讲机。"};
 inline constexpr LabelText NoSerialPorts{"No serial ports found.", "未找到串口。"};
 
 }  // namespace vrt::texts::serial

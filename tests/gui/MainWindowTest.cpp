@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QApplication>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <memory>
@@ -83,7 +86,12 @@ TEST_F(MainWindowTest, LayoutMenusToolbarTreeAndStatusBar) {
     EXPECT_EQ(Main->Action(QStringLiteral("mnuFileSaveAs"))->text(), QStringLiteral("Save &As"));
     EXPECT_EQ(Main->Action(QStringLiteral("mnuFileNew"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
     EXPECT_EQ(Main->Action(QStringLiteral("mnuFileOpen"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
-    EXPECT_TRUE(Main->Action(QStringLiteral("mnuFileSave"))->shortcut().isEmpty());
+    // The shortcuts users expect.
+    for (const auto& [entry, keys] : {std::pair{"mnuFileSave", "Ctrl+S"}, {"mnuFileSaveAs", "Ctrl+Shift+S"},
+                                      {"mnuFilePrint", "Ctrl+P"}, {"mnuReadFromRadio", "F5"},
+                                      {"mnuWriteToRadio", "F6"}})
+        EXPECT_EQ(Main->Action(QString::fromLatin1(entry))->shortcut(), QKeySequence(QString::fromLatin1(keys)))
+            << entry;
 
     auto* toolbar = Main->findChild<QToolBar*>(QStringLiteral("tbToolBar"));
     ASSERT_NE(toolbar, nullptr);
@@ -176,29 +184,84 @@ TEST_F(MainWindowTest, EveryEditorOpensFromItsMenuEntryAndTreeNode) {
 
 TEST_F(MainWindowTest, NewFromTheMenuAsksFirstTheToolbarDoesNot) {
     Open();
-    Modify();
     Dlg.Answers = {DlgAnswer::Cancel};
     Main->Action(QStringLiteral("mnuFileNew"))->trigger();
     ASSERT_EQ(Shown(), QStringList{"All data will be cleared."});
     EXPECT_EQ(Dlg.Shown[0].Icon, DlgIcon::Exclamation);
     EXPECT_EQ(Dlg.Shown[0].Buttons, DlgButtons::OkCancel);
-    EXPECT_TRUE(IsModified(Doc));
 
-    Dlg.Answers = {DlgAnswer::Ok};
-    Main->Action(QStringLiteral("mnuFileNew"))->trigger();
-    EXPECT_FALSE(IsModified(Doc));
-    EXPECT_EQ(Doc.WorkRecord.ChNum, 0);
-
-    // The toolbar's New: no question for an unmodified document...
+    // The toolbar's New: no question for an unmodified document.
     Dlg.Shown.clear();
     Main->ToolButton(QStringLiteral("新建"))->trigger();
     EXPECT_TRUE(Dlg.Shown.empty());
-    // ...and for a modified one only the offer to save it.
-    Modify();
-    Dlg.Answers = {DlgAnswer::No};
-    Main->ToolButton(QStringLiteral("新建"))->trigger();
-    EXPECT_EQ(Shown(), QStringList{"File has been modify,save it now?"});
-    EXPECT_FALSE(IsModified(Doc));
+}
+
+// Whatever replaces a modified document offers to save it first: Yes saves
+// (Save As for a document never saved) and goes on, No goes on, Cancel
+// keeps the document. Panel 1 shows whether it is modified.
+TEST_F(MainWindowTest, ReplacingAModifiedDocumentAsksToSaveFirst) {
+    const QString save = QStringLiteral("File has been modify,save it now?");
+    const struct {
+        const char* Command;
+        // What follows the offer when the user goes on (Ok to each), and
+        // whether the document is replaced then.
+        QStringList Then;
+        bool Replaced;
+    } commands[] = {
+        {"mnuFileNew", {"All data will be cleared."}, true},
+        {"新建", {}, true},
+        // No radio on the port: the read starts, and stops there.
+        {"mnuReadFromRadio", {"PORT"}, false},
+        {"model", {"Frequency data will be cleared."}, true},
+    };
+    for (const auto& command : commands) {
+        for (const DlgAnswer answer : {DlgAnswer::Cancel, DlgAnswer::No, DlgAnswer::Yes}) {
+            SCOPED_TRACE(std::string(command.Command) + " answer " + std::to_string(int(answer)));
+            Open();
+            Main->UsePortForThisRun(Path("no-such-port"));
+            Modify();
+            QTRY_COMPARE(Main->PanelText(1), QStringLiteral("Modified"));
+            const QString file = Path("saved.dat");
+            QFile::remove(file);
+            Dlg.Shown.clear();
+            Dlg.Answers = {answer};
+            for (int i = 0; i < command.Then.size(); ++i) Dlg.Answers.push_back(DlgAnswer::Ok);
+            Dlg.FileNames = {file};
+            const QString name = QString::fromUtf8(command.Command);
+            if (name == QLatin1String("model")) {
+                // The main window's own dialog, as its menu opens it.
+                QTimer poll;
+                // Another band than the one the document has.
+                const QString band = Doc.BandText == "350 - 390 MHz" ? QStringLiteral("400 - 470 MHz")
+                                                                      : QStringLiteral("350 - 390 MHz");
+                QObject::connect(&poll, &QTimer::timeout, [&poll, band] {
+                    auto* shown = qobject_cast<FrmModelInfo*>(QApplication::activeModalWidget());
+                    if (!shown) return;
+                    poll.stop();
+                    shown->findChild<QComboBox*>(QStringLiteral("Combo2"))->setCurrentText(band);
+                    shown->Command1_Click();
+                });
+                poll.start(10);
+                Main->Action(QStringLiteral("mnuModelInfo"))->trigger();
+            } else if (Main->ToolButton(name)) {
+                Main->ToolButton(name)->trigger();
+            } else {
+                Main->Action(name)->trigger();
+            }
+            QStringList expected{save};
+            if (answer != DlgAnswer::Cancel) expected << command.Then;
+            QStringList shown = Shown();
+            if (shown.size() > 1 && shown[1].startsWith(QStringLiteral("Cannot Open Communication Port.")))
+                shown[1] = QStringLiteral("PORT");
+            EXPECT_EQ(shown, expected);
+            EXPECT_EQ(Dlg.Shown[0].Buttons, DlgButtons::YesNoCancel);
+            EXPECT_EQ(QFile::exists(file), answer == DlgAnswer::Yes);
+            const bool replaced = answer != DlgAnswer::Cancel && command.Replaced;
+            EXPECT_EQ(Doc.WorkRecord.ChNum, replaced ? 0 : 1);
+            EXPECT_EQ(Main->PanelText(1), IsModified(Doc) ? QStringLiteral("Modified") : QString());
+            Main.reset();
+        }
+    }
 }
 
 TEST_F(MainWindowTest, SaveOfANewDocumentGoesThroughSaveAsThenAsksToOverwrite) {

@@ -66,12 +66,14 @@ protected:
 
 TEST_F(RadioTransferTest, ReadFromTheMenuShowsTheRadiosChannels) {
     (void)AddChannel(Doc, 9, "450.00000");  // a channel the radio does not have
+    Dlg.Answers = {DlgAnswer::No, DlgAnswer::Ok, DlgAnswer::Ok};  // not saved; read; completed
     Main->Action(QStringLiteral("mnuReadFromRadio"))->trigger();
     ASSERT_TRUE(WaitEnded());
     EXPECT_TRUE(EndedOk);
-    EXPECT_EQ(Shown(), (QStringList{"Read data from radio.\r\nDo you wish continue?", "Read Data Completed."}));
-    EXPECT_EQ(Dlg.Shown[0].Icon, DlgIcon::Question);
-    EXPECT_EQ(Dlg.Shown[1].Icon, DlgIcon::None);
+    EXPECT_EQ(Shown(), (QStringList{"File has been modify,save it now?", "Read data from radio.\r\nDo you wish continue?",
+                                    "Read Data Completed."}));
+    EXPECT_EQ(Dlg.Shown[1].Icon, DlgIcon::Question);
+    EXPECT_EQ(Dlg.Shown[2].Icon, DlgIcon::None);
     EXPECT_EQ(Percents, (QStringList{"6%", "12%", "19%", "25%", "31%", "38%", "44%", "50%", "56%", "62%", "69%",
                                      "75%", "81%", "88%", "94%"}));
     EXPECT_EQ(Main->Radio().Progress(), nullptr);
@@ -107,22 +109,23 @@ TEST_F(RadioTransferTest, WriteEndsInWriteDataCompleted) {
 TEST_F(RadioTransferTest, DeclinedOrFailedReadLeavesTheDocument) {
     (void)AddChannel(Doc, 9, "450.00000");
     const ConfigRecord before = Doc.WorkRecord;
-    Dlg.Answers = {DlgAnswer::Cancel};
+    Dlg.Answers = {DlgAnswer::No, DlgAnswer::Cancel};
     Main->Action(QStringLiteral("mnuReadFromRadio"))->trigger();
     ASSERT_TRUE(WaitEnded());
     EXPECT_FALSE(EndedOk);
-    EXPECT_EQ(Shown(), QStringList{"Read data from radio.\r\nDo you wish continue?"});
+    EXPECT_EQ(Shown(), (QStringList{"File has been modify,save it now?", "Read data from radio.\r\nDo you wish continue?"}));
     EXPECT_TRUE(Doc.WorkRecord == before);
 
     // A port that does not exist: the port message, nothing else.
     Ended = false;
     Dlg.Shown.clear();
     Main->Port().ComPort = Dir.filePath(QStringLiteral("no-such-port")).toStdString();
+    Dlg.Answers = {DlgAnswer::No, DlgAnswer::Ok};
     Main->Action(QStringLiteral("mnuReadFromRadio"))->trigger();
     ASSERT_TRUE(WaitEnded());
-    ASSERT_EQ(Dlg.Shown.size(), 1u);
-    EXPECT_TRUE(Dlg.Shown[0].Text.startsWith(QStringLiteral("Cannot Open Communication Port.")));
-    EXPECT_EQ(Dlg.Shown[0].Icon, DlgIcon::Critical);
+    ASSERT_EQ(Dlg.Shown.size(), 2u);
+    EXPECT_TRUE(Dlg.Shown[1].Text.startsWith(QStringLiteral("Cannot Open Communication Port.")));
+    EXPECT_EQ(Dlg.Shown[1].Icon, DlgIcon::Critical);
     EXPECT_TRUE(Doc.WorkRecord == before);
 }
 

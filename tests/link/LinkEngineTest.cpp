@@ -329,6 +329,19 @@ TEST_F(LinkTest, SearchAloneReportsTheSettingFound) {
     ASSERT_TRUE(Bench.Result);
     EXPECT_EQ(*Bench.Result, (Finished{LinkOperation::PortSearch, true, FailReason::None}));
     EXPECT_EQ(Bench.All<SavePortSettings>(), (std::vector<SavePortSettings>{{{"ttyUSB0", 1, 1}}}));
+    // The radio found is let out of programming mode, whether it
+    // acknowledges the end command or not.
+    EXPECT_EQ(Radio.Log().back().Kind, 'E');
+    EXPECT_EQ(Radio.Mode(), sim::RadioMode::Idle);
+
+    VirtualRadio mute;
+    mute.Faults.SilentAfter = 1;  // answers the entry command only
+    LinkBench bench;
+    bench.Ports["ttyUSB0"] = &mute;
+    bench.Run(request);
+    ASSERT_TRUE(bench.Result);
+    EXPECT_TRUE(bench.Result->Ok);
+    EXPECT_EQ(mute.Log().back().Kind, 'E');
 }
 
 TEST_F(LinkTest, SearchWithoutAnswerOrWithoutPortsEndsInsteadOfWaiting) {
@@ -504,20 +517,21 @@ const LossCase WriteLoss{LinkOperation::WriteConfig, 3 + 49 + 1,
                          },
                          [](int) { return true; }};
 // Information read: entry ack, identity, ack, information, ack, version, ack, end ack.
-// Lost at steps 2..5: retry prompt; later the exchange ends failed.
+// Lost at steps 2..5: retry prompt; the version or its ack: failed; the end's
+// ack: everything has arrived, so it succeeds.
 const LossCase InfoReadLoss{LinkOperation::ReadInfo, 8,
                             [](int n) -> std::optional<AskKind> {
                                 if (n >= 2 && n <= 5) return AskKind::AskRetry;
                                 return std::nullopt;
                             },
-                            [](int n) { return n <= 5; }};
+                            [](int n) { return n <= 5 || n == 8; }};
 // Information write: entry ack, identity, ack, information ack, version ack, end ack.
 const LossCase InfoWriteLoss{LinkOperation::WriteInfo, 6,
                              [](int n) -> std::optional<AskKind> {
                                  if (n >= 2 && n <= 5) return AskKind::AskRetry;
                                  return std::nullopt;
                              },
-                             [](int n) { return n <= 5; }};
+                             [](int n) { return n <= 6; }};
 
 class LostReply : public ::testing::TestWithParam<std::tuple<int, Fault, bool>> {};
 

@@ -67,7 +67,8 @@ TEST(LinkFrames, InformationAndVersionFramesCarryTheStoredFields) {
 
     const Bytes frame = WriteInfoFrame(info);
     ASSERT_EQ(frame.size(), 34u);
-    const Bytes expected{'N',  'T',  'K',  'K',  '9',  '0',  '6',  0x00, 67,   0xFF, 0xFF,
+    // The model code goes as the radio's type number.
+    const Bytes expected{'N',  'T',  'K',  'K',  '5',  '7',  '0',  '6',  67,   0xFF, 0xFF,
                          0xFF, 0xFF, 49,   0xFF, 0xFF, 0xFF, '1',  '2',  '3',  '4',  '5',
                          '6',  0x00, 0x20, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
     EXPECT_EQ(Bytes(frame.begin(), frame.end() - 1), expected);
@@ -76,6 +77,11 @@ TEST(LinkFrames, InformationAndVersionFramesCarryTheStoredFields) {
     EXPECT_EQ(frame[33], sum % 256);
 
     EXPECT_EQ(WriteVersionFrame(info), (Bytes{0x56, 0x31, 0x2E, 0x30, 0x30, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+
+    // A model code without a type number goes as stored.
+    info.RadioModel.SetWithNul("AB");
+    const Bytes other = WriteInfoFrame(info);
+    EXPECT_EQ(Bytes(other.begin() + 4, other.begin() + 8), (Bytes{'A', 'B', 0x00, ' '}));
 }
 
 TEST(LinkFrames, RepliesStoreTheRadioInformation) {
@@ -92,6 +98,13 @@ TEST(LinkFrames, RepliesStoreTheRadioInformation) {
     EXPECT_EQ(info.RadioMark, 68);
     EXPECT_EQ(info.RadioBandCode, 49);
     EXPECT_EQ(std::string(info.RadioDate.Raw()), std::string("2024\0\0\0\0", 8));
+
+    // A type number the program has no model code for is kept as it came.
+    std::copy_n("1234", 4, record.begin());
+    StoreInfoReply(InfoReply(record), info);
+    EXPECT_EQ(std::string(info.RadioModel.Raw()), "1234");
+    const Bytes back = WriteInfoFrame(info);
+    EXPECT_EQ(Bytes(back.begin() + 4, back.begin() + 8), (Bytes{'1', '2', '3', '4'}));
 
     // The version comes back as it was sent (without the V) and is kept with one.
     for (const char* reported : {"1.10", "V1.10"}) {

@@ -68,7 +68,7 @@ TEST(VirtualRadio, KeepsTheInformationWritten) {
     VirtualRadio radio;
     radio.Receive(Of("VKWTRNA"));
     Bytes frame = Of("NTKK");
-    frame.insert(frame.end(), {'9', '0', '7', 0x00, 67, 0xFF, 0xFF, 0xFF, 0xFF, 65, 0xFF, 0xFF, 0xFF});
+    frame.insert(frame.end(), {'5', '7', '0', '7', 67, 0xFF, 0xFF, 0xFF, 0xFF, 65, 0xFF, 0xFF, 0xFF});
     const Bytes serial = Of("20240305");
     frame.insert(frame.end(), serial.begin(), serial.end());
     frame.resize(33, 0xFF);
@@ -82,7 +82,7 @@ TEST(VirtualRadio, KeepsTheInformationWritten) {
 
     const Bytes reply = radio.Receive(Of("NRK"));
     ASSERT_EQ(reply.size(), 34u);
-    EXPECT_EQ(Bytes(reply.begin(), reply.begin() + 8), Of("NTK-5707"));  // kept as its type number
+    EXPECT_EQ(Bytes(reply.begin(), reply.begin() + 8), Of("NTK-5707"));  // kept as sent
     EXPECT_EQ(Bytes(reply.begin() + 17, reply.begin() + 25), serial);
 
     EXPECT_EQ(radio.Receive(Bytes{'V', '2', '.', '0', '0', 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}), Bytes{0x06});

@@ -49,8 +49,13 @@ void LinkBench::Loop() {
                 Assembler.Expect(send->ExpectedLength);
                 Wire.clear();
                 TimerDeadline = Now + ReplyTimeoutMs;
-                sim::VirtualRadio* radio = OpenAt ? Ports[OpenAt->ComPort] : nullptr;
-                if (radio) {
+                sim::RadioLineup* lineup = OpenAt && Lineups.count(OpenAt->ComPort) ? Lineups[OpenAt->ComPort] : nullptr;
+                sim::VirtualRadio* radio = OpenAt && !lineup ? Ports[OpenAt->ComPort] : nullptr;
+                if (lineup) {
+                    lineup->SetLine(OpenAt->Handshaking, OpenAt->StopBit);
+                    auto reply = lineup->Receive(send->Bytes);
+                    if (!reply.empty()) Wire.push_back({Now, std::move(reply)});
+                } else if (radio) {
                     radio->SetLine(OpenAt->Handshaking, OpenAt->StopBit);
                     // Deliver in two pieces: the radio must not depend on whole frames.
                     const std::size_t half = send->Bytes.size() / 2;
@@ -61,7 +66,7 @@ void LinkBench::Loop() {
                 }
             } else if (auto* open = std::get_if<OpenPort>(&action)) {
                 OpenAt.reset();
-                const bool exists = Ports.count(open->Port.ComPort) > 0;
+                const bool exists = Ports.count(open->Port.ComPort) > 0 || Lineups.count(open->Port.ComPort) > 0;
                 if (exists) OpenAt = open->Port;
                 Carry(Engine.OnPortOpened(exists));
             } else if (std::holds_alternative<ClosePort>(action)) {

@@ -12,6 +12,7 @@
 
 #include "link/LinkEngine.h"
 #include "link/ReplyAssembler.h"
+#include "sim/RadioLineup.h"
 #include "sim/VirtualRadio.h"
 
 namespace vrt::link::test {
@@ -20,6 +21,8 @@ class LinkBench {
 public:
     // Ports that exist; a port with a null radio has nothing connected.
     std::map<std::string, sim::VirtualRadio*> Ports;
+    // Ports with a row of radios on them (a group write).
+    std::map<std::string, sim::RadioLineup*> Lineups;
     std::deque<bool> Answers;
 
     LinkEngine Engine;
