@@ -78,6 +78,9 @@ int RunApplication(int argc, char** argv, const std::function<void(QWidget*)>& o
             std::fprintf(stderr, "vrt5810: virtual radio: %s\n", qPrintable(error));
             return 1;
         }
+        // A row of radios, so a group write can be tried too: the next one
+        // answers once the program waits for it.
+        radio->PlayRadios(999);
         std::fprintf(stderr, "vrt5810: virtual radio on %s\n", qPrintable(radio->PortPath()));
     }
 

@@ -7,8 +7,6 @@
 #include "link/RadioInfo.h"
 #include "texts/Texts.h"
 
-class QPushButton;
-
 namespace vrt {
 
 class FrmRadioInfo : public QDialog {
@@ -20,8 +18,6 @@ public:
 
 private:
     RadioInfoBoxes Fields;
-    QPushButton* CommandClose;
-    QPushButton* CommandHelp;
 };
 
 }  // namespace vrt

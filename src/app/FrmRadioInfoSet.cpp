@@ -1,15 +1,11 @@
 #include "app/FrmRadioInfoSet.h"
 
 #include <QCloseEvent>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <memory>
 
 #include "app/RadioTransfer.h"
-#include "editors/EditorConventions.h"
 #include "editors/TextBoxKeys.h"
 #include "texts/RadioInfoTexts.h"
 
@@ -26,39 +22,22 @@ FrmRadioInfoSet::FrmRadioInfoSet(AppContext& context, RadioTransfer& transfer, Q
     setModal(true);
     const Texts& txt = Ctx.Txt;
     setWindowTitle(QString::fromUtf8(txt(tx::SetInfoCaption)));
-    auto button = [this](const char* name, QString caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-    CommandRead = button("CommandRead", QString::fromUtf8(txt(tx::ReadButton)));
-    CommandWrite = button("CommandWrite", QString::fromUtf8(txt(tx::WriteButton)));
-    CommandTimeSync = button("CommandTimeSync", QString::fromUtf8(txt(tx::TimeSyncButton)));
-    CommandClose = button("CommandClose", QString());
-    CommandHelp = button("CommandHelp", QString());
-    SetCloseHelpCaptions(this, txt);
+    CommandRead = RadioInfoBoxes::AddButton(this, "CommandRead", QString::fromUtf8(txt(tx::ReadButton)));
+    CommandWrite = RadioInfoBoxes::AddButton(this, "CommandWrite", QString::fromUtf8(txt(tx::WriteButton)));
+    CommandTimeSync =
+        RadioInfoBoxes::AddButton(this, "CommandTimeSync", QString::fromUtf8(txt(tx::TimeSyncButton)));
 
     // Characters outside 1..127 cannot be typed; no context menu.
     for (QLineEdit* box : {Fields.Text1_0, Fields.Text1_1}) InstallTextBoxKeys(box, AsciiOnly);
     Fields.Text1_1->installEventFilter(this);
 
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {CommandRead, CommandWrite, CommandTimeSync}) buttons->addWidget(b);
-    buttons->addStretch();
-    buttons->addWidget(CommandClose);
-    buttons->addWidget(CommandHelp);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(Fields.Grid);
-    layout->addSpacing(8);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    Fields.Arrange(this, {CommandRead, CommandWrite, CommandTimeSync});
 
     ShowRecord();
     connect(CommandRead, &QPushButton::clicked, this, &FrmRadioInfoSet::CommandRead_Click);
     connect(CommandWrite, &QPushButton::clicked, this, &FrmRadioInfoSet::CommandWrite_Click);
     connect(CommandTimeSync, &QPushButton::clicked, this, &FrmRadioInfoSet::CommandTimeSync_Click);
-    connect(CommandClose, &QPushButton::clicked, this, &QDialog::close);
+    connect(Fields.CommandClose, &QPushButton::clicked, this, &QDialog::close);
 }
 
 void FrmRadioInfoSet::ShowRecord() {

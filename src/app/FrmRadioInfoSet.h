@@ -46,8 +46,6 @@ private:
     QPushButton* CommandRead;
     QPushButton* CommandWrite;
     QPushButton* CommandTimeSync;
-    QPushButton* CommandClose;
-    QPushButton* CommandHelp;
     bool Stored = false;
 };
 

@@ -2,8 +2,11 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include "editors/EditorConventions.h"
 #include "texts/RadioInfoTexts.h"
@@ -61,9 +64,32 @@ RadioInfoBoxes RadioInfoBoxes::Build(QWidget* form, const Texts& texts, bool wit
         b.Grid->addWidget(b.Label1[i], i, 0, Qt::AlignRight);
         b.Grid->addWidget(fields[i], i, 1);
     }
+    b.CommandClose = AddButton(form, "CommandClose", QString());
+    b.CommandHelp = AddButton(form, "CommandHelp", QString());
+    SetCloseHelpCaptions(form, texts);
     QObject::connect(b.Combo1_0, &QComboBox::activated, form,
                      [b]() mutable { b.FillFrequencyList(b.Combo1_0->currentText()); });
     return b;
+}
+
+QPushButton* RadioInfoBoxes::AddButton(QWidget* form, const char* name, const QString& caption) {
+    auto* button = new QPushButton(caption, form);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+void RadioInfoBoxes::Arrange(QWidget* form, std::initializer_list<QPushButton*> buttons) const {
+    auto* row = new QHBoxLayout;
+    for (QPushButton* b : buttons) row->addWidget(b);
+    row->addStretch();
+    row->addWidget(CommandClose);
+    row->addWidget(CommandHelp);
+    auto* layout = new QVBoxLayout(form);
+    layout->addLayout(Grid);
+    layout->addSpacing(8);
+    layout->addLayout(row);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void RadioInfoBoxes::FillFrequencyList(const QString& modelCode) {

@@ -119,6 +119,11 @@ TEST_F(GroupWriteAndInfoTest, SetInfoWithoutChangeKeepsTheRecordAndInfoKeepsItIn
     EXPECT_TRUE(first.Out.contains("Model Type: 907\n")) << first.Out.toStdString();
     EXPECT_TRUE(first.Out.contains("Frequency: 440 - 480 MHz(S) (band code 2)\n")) << first.Out.toStdString();
 
+    // A frequency the model code does not have is refused before anything is written.
+    const CliRun refused = Cli({"set-info", "--port", sim.Path(), "--band", "400 - 430 MHz(R3)"});
+    EXPECT_EQ(refused.ExitCode, 1);
+    EXPECT_TRUE(refused.Err.contains("not a frequency of model code 907")) << refused.Err.toStdString();
+
     EXPECT_RUN_OK(Cli({"set-info", "--port", sim.Path()}));
     const CliRun again = Cli({"info", "--port", sim.Path(), "-o", File("info.dat")});
     EXPECT_RUN_OK(again);

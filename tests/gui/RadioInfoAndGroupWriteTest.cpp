@@ -25,33 +25,13 @@
 #include "model/ImageCodec.h"
 #include "serial/LinkRunner.h"
 #include "support/ScriptedDialogs.h"
+#include "support/WhenModal.h"
 
 namespace vrt {
 namespace {
 
 using test::ScriptedDialogs;
-
-// Runs act on the modal window named name as soon as it is shown (it runs
-// inside that window's own event loop).
-class WhenModal {
-public:
-    WhenModal(const QString& name, std::function<void(QWidget*)> act) : Name(name), Act(std::move(act)) {
-        QObject::connect(&Poll, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || modal->objectName() != Name || !modal->isVisible()) return;
-            Poll.stop();
-            Seen = true;
-            Act(modal);
-        });
-        Poll.start(10);
-    }
-    bool Seen = false;
-
-private:
-    QString Name;
-    std::function<void(QWidget*)> Act;
-    QTimer Poll;
-};
+using test::WhenModal;
 
 template <class T>
 T* Child(QWidget* w, const char* name) {
@@ -200,6 +180,7 @@ TEST_F(RadioInfoAndGroupWriteTest, SetWindowRules) {
 }
 
 TEST_F(RadioInfoAndGroupWriteTest, WriteSendsTheDefaultVersionFrame) {
+    const link::RadioInfo before = link::RadioInfoOf(Doc.WorkRecord);
     WhenModal window(QStringLiteral("FrmRadioInfoSet"), [&](QWidget* w) {
         Child<QPushButton>(w, "CommandWrite")->click();
         EXPECT_TRUE(QTest::qWaitFor([&] { return Ends == 1; }, 15000));
@@ -211,6 +192,8 @@ TEST_F(RadioInfoAndGroupWriteTest, WriteSendsTheDefaultVersionFrame) {
     EXPECT_TRUE(Shown().isEmpty());  // a successful write shows nothing
     const std::array<std::uint8_t, 9> sent{0x31, 0x2E, 0x30, 0x30, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
     EXPECT_EQ(Radio.Radio().VersionBytes(), sent);
+    // Nothing was changed in the window: the record is as it was.
+    EXPECT_EQ(link::RadioInfoOf(Doc.WorkRecord), before);
 }
 
 TEST_F(RadioInfoAndGroupWriteTest, ReadThenWriteWithoutChangeWritesBackWhatWasRead) {
