@@ -26,6 +26,7 @@ struct InfoOptions {
 };
 
 void RunInfo(const InfoOptions& options) {
+    CheckFiles({options.Base}, {{options.Out}, TraceOutput(options.Link)});
     // The base is read before the radio is: a bad file costs no exchange.
     Document doc;
     if (!options.Base.empty()) {

@@ -30,6 +30,7 @@ bool IsDate(const std::string& text) {
 void RunNew(const NewOptions& options) {
     if (!options.Date.empty() && !IsDate(options.Date))
         Fail(fmt::format("--date '{}' is not a date YYYYMMDD", options.Date));
+    CheckFiles({}, {{options.Out}});
     Document doc;
     doc.ModelNo = options.Model;
     doc.BandText = options.Band;

@@ -19,6 +19,7 @@ struct PackOptions {
 };
 
 void RunPack(const PackOptions& options) {
+    CheckFiles({options.In}, {{options.Out}});
     Document doc;
     Check(LoadConfigFile(doc, options.In));
     ClearImage(doc.RadioImage);

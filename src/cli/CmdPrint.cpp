@@ -4,6 +4,8 @@
 
 #include <QGuiApplication>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "cli/Commands.h"
 #include "cli/LanguageOption.h"
 #include "model/ConfigFile.h"
+#include "model/ReplaceFile.h"
 
 namespace vrt::cli {
 
@@ -46,7 +49,29 @@ PrintFlags FlagsOf(const std::vector<std::string>& names) {
     return flags;
 }
 
+// A PDF for the standard output is drawn into a private file first: the
+// printer writes only to files.
+Status CopyToStdout(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::cout << in.rdbuf();
+    std::cout.flush();
+    if (!in || !std::cout) return Status::Failure("file '-': cannot be written");
+    return Status::Success();
+}
+
+void PrintToStdout(const Document& doc, int language, const PrintFlags& flags) {
+    std::string temp = (fs::temp_directory_path() / "vrt5810-print-XXXXXX").string();
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) Fail("file '-': cannot be written: no temporary file");
+    ::close(fd);
+    const bool drawn = PrintReportToPdf(QString::fromStdString(temp), doc, language, flags);
+    const Status copied = drawn ? CopyToStdout(temp) : Status::Failure("file '-': cannot be written");
+    ::unlink(temp.c_str());
+    Check(copied);
+}
+
 void RunPrint(const PrintOptions& options) {
+    CheckFiles({options.In}, {{options.Pdf, true}});
     const PrintFlags flags = FlagsOf(options.Sections);
     const int language = LanguageOf(options.Language);
     Document doc;
@@ -63,17 +88,18 @@ void RunPrint(const PrintOptions& options) {
     static char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
 
-    // Drawn beside the target and renamed over it: no half-written PDF.
-    const fs::path target(options.Pdf);
-    const fs::path temp = target.parent_path() / fmt::format(".{}.{}.tmp", target.filename().string(),
-                                                             static_cast<long>(::getpid()));
-    const bool drawn = PrintReportToPdf(QString::fromStdString(temp.string()), doc, language, flags);
-    std::error_code ec;
-    if (drawn) fs::rename(temp, target, ec);
-    if (!drawn || ec) {
-        fs::remove(temp, ec);
-        Fail(fmt::format("file '{}': cannot be written", options.Pdf));
+    if (IsStdout(options.Pdf)) {
+        PrintToStdout(doc, language, flags);
+        return;
     }
+    // Drawn beside the target and renamed over it: no half-written PDF.
+    StagedFile pdf;
+    Check(pdf.Stage(options.Pdf, [&](const std::string& temp) {
+        return PrintReportToPdf(QString::fromStdString(temp), doc, language, flags)
+                   ? Status::Success()
+                   : Status::Failure("the report could not be drawn");
+    }));
+    Check(pdf.Commit());
 }
 
 }  // namespace
@@ -82,7 +108,7 @@ void AddPrintCommand(CLI::App& app) {
     auto options = std::make_shared<PrintOptions>();
     auto* cmd = app.add_subcommand("print", "Write the printed report of a data file as a PDF");
     cmd->add_option("IN", options->In, "Data file to read (.dat)")->required();
-    cmd->add_option("--pdf", options->Pdf, "PDF file to write")->required();
+    cmd->add_option("--pdf", options->Pdf, "PDF file to write (\"-\": the standard output)")->required();
     cmd->add_option("--sections", options->Sections, "Sections to print (all when absent)")
         ->delimiter(',')
         ->type_name("channel,option,key,scan,message");

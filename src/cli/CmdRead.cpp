@@ -9,6 +9,7 @@
 #include "model/ConfigFile.h"
 #include "model/ImageCodec.h"
 #include "model/NewConfig.h"
+#include "model/ReplaceFile.h"
 #include "texts/MsgTexts.h"
 
 namespace vrt::cli {
@@ -22,6 +23,8 @@ struct ReadOptions {
 };
 
 void RunRead(const ReadOptions& options) {
+    // Every output is checked before the first byte goes to the radio.
+    CheckFiles({}, {{options.Output}, {options.ImagePath}, TraceOutput(options.Link)});
     link::LinkRequest request;
     request.Operation = link::LinkOperation::ReadConfig;
     request.Port = ChosenPort(options.Link);
@@ -29,15 +32,19 @@ void RunRead(const ReadOptions& options) {
     const LinkResult result = RunLink(request, options.Link);
     if (!result.Ok) Fail(result.Error);
 
-    // Nothing is written before the whole image has arrived.
+    // Nothing is written before the whole image has arrived, and then every
+    // output or none: all are staged before the first takes its place.
     Document doc;
     InitNewConfig(doc);
     doc.RadioImage = result.Image;
     UnpackImage(doc);
-    if (const Status saved = SaveConfigFile(doc, options.Output); !saved) Fail(saved.Message());
-    if (!options.ImagePath.empty()) {
-        Check(WriteFileAtomically(options.ImagePath, {result.Image.begin(), result.Image.end()}));
-    }
+    std::vector<std::uint8_t> contents;
+    Check(ConfigFileBytes(doc, options.Output, contents));
+    StagedFile data, image;
+    Check(data.Stage(options.Output, contents));
+    if (!options.ImagePath.empty()) Check(image.Stage(options.ImagePath, result.Image));
+    Check(data.Commit());
+    if (!options.ImagePath.empty()) Check(image.Commit());
     std::printf("%s\n", texts::msg::Done.In(English, 0));
 }
 

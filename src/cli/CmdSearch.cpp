@@ -23,6 +23,7 @@ struct SearchOptions {
 };
 
 void RunSearch(const SearchOptions& options) {
+    CheckFiles({}, {TraceOutput(options.Link)});
     EnsureApplication();
     link::LinkRequest request;
     request.Operation = link::LinkOperation::PortSearch;

@@ -34,6 +34,7 @@ bool Typable(const std::string& text) {
 }
 
 void RunSetInfo(const SetInfoOptions& options) {
+    CheckFiles({}, {TraceOutput(options.Link)});
     for (const auto* text : {&options.Serial, &options.Version, &options.ModelCode, &options.Band})
         if (*text && !Typable(**text)) Fail("only ASCII characters can be written: '" + **text + "'");
 

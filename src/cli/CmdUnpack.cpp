@@ -22,6 +22,7 @@ struct UnpackOptions {
 };
 
 void RunUnpack(const UnpackOptions& options) {
+    CheckFiles({options.In, options.Base}, {{options.Out}});
     std::vector<std::uint8_t> bytes;
     Check(ReadWholeFile(options.In, bytes));
     if (bytes.size() != ImageSize)

@@ -12,6 +12,7 @@
 #include "model/ConfigFile.h"
 #include "model/ImageCodec.h"
 #include "model/ModelBand.h"
+#include "model/ReplaceFile.h"
 #include "texts/MsgTexts.h"
 #include "texts/SerialTexts.h"
 
@@ -100,6 +101,7 @@ void RunGroupWrite(const WriteOptions& options, const Document& doc) {
 }
 
 void RunWrite(const WriteOptions& options) {
+    CheckFiles({options.Input}, {{options.BackupPath}, TraceOutput(options.Link)});
     Document doc;
     if (const Status loaded = LoadConfigFile(doc, options.Input); !loaded)
         Fail(std::string(texts::msg::FileError.En) + " " + loaded.Message());
@@ -114,7 +116,7 @@ void RunWrite(const WriteOptions& options) {
     if (!options.BackupPath.empty()) {
         const LinkResult backup = ReadImage(port, options.Link);
         if (!backup.Ok) Fail(backup.Error);
-        Check(WriteFileAtomically(options.BackupPath, {backup.Image.begin(), backup.Image.end()}));
+        Check(ReplaceFile(options.BackupPath, backup.Image));
         std::fprintf(stderr, "%s\n",
                      QString::fromUtf8(st::BackupSaved.En).arg(QString::fromStdString(options.BackupPath))
                          .toUtf8()
@@ -152,7 +154,7 @@ void RunWrite(const WriteOptions& options) {
 void AddWriteCommand(CLI::App& app) {
     auto options = std::make_shared<WriteOptions>();
     auto* command = app.add_subcommand("write", "Write a data file into a radio");
-    command->add_option("input", options->Input, "data file (.dat) to write")->required()->check(CLI::ExistingFile);
+    command->add_option("input", options->Input, "data file (.dat) to write")->required();
     AddLinkOptions(*command, options->Link, true, false);
     command->add_flag("--force-model", options->Link.ForceModel,
                       "write even when the radio's model or band differs from the file's "

@@ -65,7 +65,7 @@ void AddLinkOptions(CLI::App& command, LinkOptions& options, bool portRequired, 
             ->check(CLI::Range(0, 3));
         command.add_option("--stop-bits", options.StopBits, "1 or 2")->check(CLI::IsMember({1, 2}));
     }
-    command.add_option("--trace", options.TracePath, "write every frame to FILE (seconds, direction, hex)");
+    command.add_option("--trace", options.TracePath, "write every frame to FILE (seconds, direction, hex; \"-\": the standard output)");
     command.add_option("--retries", options.Retries,
                        "answer \"Check Connection. Retry or Cancel?\" with Retry N times, then Cancel "
                        "(without it the question is asked on a terminal, and answered Cancel otherwise)")
@@ -79,6 +79,10 @@ link::PortSettings ChosenPort(const LinkOptions& options) {
     if (options.Handshaking) port.Handshaking = *options.Handshaking;
     if (options.StopBits) port.StopBit = *options.StopBits;
     return port;
+}
+
+OutputFile TraceOutput(const LinkOptions& options) {
+    return {options.TracePath, true};
 }
 
 std::vector<std::string> SearchPortsFor(const std::string& first) {
@@ -244,12 +248,16 @@ LinkResult RunLink(const link::LinkRequest& request, const LinkOptions& options,
         return result;
     }
     if (declinedModel) return result;
-    const QString port = PortName(runner.LastPortTried().ComPort.empty() ? request.Port : runner.LastPortTried());
+    // A port that would not open is the one last tried; a radio that did not
+    // answer is named by the session's port (the one given, or where a search
+    // found it), never by the last setting a search probed.
+    const QString opened = PortName(runner.LastPortTried().ComPort.empty() ? request.Port : runner.LastPortTried());
+    const QString port = PortName(runner.Engine().Port());
     QString line;
     switch (finished.Reason) {
         case link::FailReason::PortNotOpened:
             line = Tr(texts::msg::PortFailure) + QLatin1Char(' ') +
-                   PortFailureText(runner.LastPortFailure(), port, runner.LastPortTried(), English);
+                   PortFailureText(runner.LastPortFailure(), opened, runner.LastPortTried(), English);
             break;
         case link::FailReason::NoPortToSearch:
             line = Tr(texts::msg::PortFailure) + QLatin1Char(' ') + Tr(st::NoPortToSearch);

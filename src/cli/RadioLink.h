@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/CliSupport.h"
 #include "link/LinkEngine.h"
 #include "link/PortSettings.h"
 #include "link/RadioInfo.h"
@@ -34,6 +35,9 @@ void AddLinkOptions(CLI::App& command, LinkOptions& options, bool portRequired, 
 // The port settings to use: --port with --handshaking/--stop-bits, the rest
 // from the settings file.
 link::PortSettings ChosenPort(const LinkOptions& options);
+
+// The --trace file as an output of the command ("-": the standard output).
+OutputFile TraceOutput(const LinkOptions& options);
 
 // The ports a search tries: the chosen one first, then the listed ones.
 std::vector<std::string> SearchPortsFor(const std::string& first);

@@ -1,6 +1,8 @@
 // vrt5810-cli: the programming jobs without a window. Every subcommand lives
 // in its own Cmd*.cpp and registers itself here, one line each.
 #include <CLI/CLI.hpp>
+#include <exception>
+#include <iostream>
 
 #include "BuildInfo.h"
 #include "cli/Commands.h"
@@ -29,6 +31,13 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         // Usage errors and failed commands both end with exit code 1.
         return app.exit(e) == 0 ? 0 : 1;
+    } catch (const std::exception& e) {
+        // Whatever slipped past the commands' own checks still ends in one line.
+        std::cerr << "vrt5810-cli: " << e.what() << std::endl;
+        return 1;
+    } catch (...) {
+        std::cerr << "vrt5810-cli: unexpected failure" << std::endl;
+        return 1;
     }
     return 0;
 }

@@ -182,22 +182,23 @@ LinkActions LinkEngine::OnReply(std::span<const std::uint8_t> frame) {
     LinkActions out;
     if (!AwaitingReply) return out;
     const ReplyKind kind = RecogniseReply(frame, State.Address, State.BlockSize);
+    // A frame counts only as the reply the last command awaits: any other,
+    // however well formed, is a wrong reply and the timer decides. (A 68-byte
+    // information frame in place of a block must not move a read on.)
+    if (kind == ReplyKind::None || kind != Awaited) return out;
 
     if (State.Operation == LinkOperation::PortSearch) {
-        if (kind != ReplyKind::Acknowledge && kind != ReplyKind::Identity) return out;
         AwaitingReply = false;
         if (State.ReadStep == EndStep) {
             AdvanceStep(out);
             return out;
         }
-        if (kind == ReplyKind::Identity) StoreIdentity(frame);
         SearchFound(out);
         return out;
     }
 
     switch (kind) {
         case ReplyKind::None:
-            return out;  // not a reply: the timer decides
         case ReplyKind::Acknowledge:
             break;
         case ReplyKind::Identity:
@@ -236,7 +237,7 @@ LinkActions LinkEngine::OnTimeout() {
                 SendEntry(out);
             } else if (State.EntryRetries >= 1) {
                 State.EntryRetries = 0;
-                StartPortSearch(out);
+                SearchOrAsk(out);
             } else {
                 ++State.EntryRetries;
                 SendEntry(out);
@@ -255,7 +256,7 @@ LinkActions LinkEngine::OnTimeout() {
         case TimeoutAction::RetryIdentityOrSearch:
             if (State.IdentityRetries >= 1) {
                 State.IdentityRetries = 0;
-                StartPortSearch(out);
+                SearchOrAsk(out);
             } else {
                 ++State.IdentityRetries;
                 SendIdentityRequest(out);
@@ -304,8 +305,9 @@ int& LinkEngine::Step() {
     return IsWriteSide(State.Operation) ? State.WriteStep : State.ReadStep;
 }
 
-void LinkEngine::Send(LinkActions& out, Bytes bytes, std::size_t expected) {
+void LinkEngine::Send(LinkActions& out, Bytes bytes, std::size_t expected, ReplyKind awaited) {
     AwaitingReply = true;
+    Awaited = awaited;
     out.push_back(SendFrame{std::move(bytes), expected});
 }
 
@@ -317,24 +319,24 @@ void LinkEngine::SendEntry(LinkActions& out) {
         State.WriteStep = 1;
         State.ReadStep = 0;
     }
-    Send(out, EntryFrame(), AckLength);
+    Send(out, EntryFrame(), AckLength, ReplyKind::Acknowledge);
 }
 
 void LinkEngine::SendSearchEntry(LinkActions& out) {
     State.ReadStep = 1;
-    Send(out, EntryFrame(), AckLength);
+    Send(out, EntryFrame(), AckLength, ReplyKind::Acknowledge);
 }
 
 void LinkEngine::SendIdentityRequest(LinkActions& out) {
-    Send(out, {IdentityRequestByte}, IdentityLength);
+    Send(out, {IdentityRequestByte}, IdentityLength, ReplyKind::Identity);
 }
 
 void LinkEngine::SendAck(LinkActions& out) {
-    Send(out, {AckByte}, AckLength);
+    Send(out, {AckByte}, AckLength, ReplyKind::Acknowledge);
 }
 
 void LinkEngine::SendEnd(LinkActions& out) {
-    Send(out, {EndByte}, AckLength);
+    Send(out, {EndByte}, AckLength, ReplyKind::Acknowledge);
 }
 
 void LinkEngine::RequestNextBlock(LinkActions& out) {
@@ -343,7 +345,8 @@ void LinkEngine::RequestNextBlock(LinkActions& out) {
         FinishTransfer(out);
         return;
     }
-    Send(out, ReadBlockFrame(State.Address, State.BlockSize), BlockHeaderLength + State.BlockSize);
+    Send(out, ReadBlockFrame(State.Address, State.BlockSize), BlockHeaderLength + State.BlockSize,
+         ReplyKind::Block);
 }
 
 void LinkEngine::SendNextWriteBlock(LinkActions& out) {
@@ -356,23 +359,24 @@ void LinkEngine::SendNextWriteBlock(LinkActions& out) {
     }
     ShowTransferProgress(out);
     const int length = State.Address == ShortBlockAddress ? ShortBlockLength : State.BlockSize;
-    Send(out, WriteBlockFrame(State.Address, std::span(ImageBuf).subspan(State.Address, length)), AckLength);
+    Send(out, WriteBlockFrame(State.Address, std::span(ImageBuf).subspan(State.Address, length)), AckLength,
+         ReplyKind::Acknowledge);
 }
 
 void LinkEngine::SendReadInfo(LinkActions& out) {
-    Send(out, ReadInfoFrame(), InfoFrameLength);
+    Send(out, ReadInfoFrame(), InfoFrameLength, ReplyKind::Information);
 }
 
 void LinkEngine::SendWriteInfo(LinkActions& out) {
-    Send(out, WriteInfoFrame(InfoBuf), AckLength);
+    Send(out, WriteInfoFrame(InfoBuf), AckLength, ReplyKind::Acknowledge);
 }
 
 void LinkEngine::SendReadVersion(LinkActions& out) {
-    Send(out, ReadVersionFrame(), VersionFrameLength);
+    Send(out, ReadVersionFrame(), VersionFrameLength, ReplyKind::Version);
 }
 
 void LinkEngine::SendWriteVersion(LinkActions& out) {
-    Send(out, WriteVersionFrame(InfoBuf), AckLength);
+    Send(out, WriteVersionFrame(InfoBuf), AckLength, ReplyKind::Acknowledge);
 }
 
 void LinkEngine::FinishTransfer(LinkActions& out) {
@@ -484,6 +488,7 @@ void LinkEngine::AskUser(LinkActions& out, AskKind kind) {
 // entry command at address 0.
 void LinkEngine::RestartTransfer(LinkActions& out) {
     State.NextRadioPending = false;
+    State.SearchedAndFound = false;
     State.EntryRetries = 0;
     State.IdentityRetries = 0;
     State.Address = -State.BlockSize;
@@ -503,6 +508,7 @@ void LinkEngine::EndLink(LinkActions& out, bool ok, FailReason reason) {
     if (ok && State.Batch && ++State.CurrentRadio <= State.RadioCount) {
         // Wait for the next radio on the same port.
         State.NextRadioPending = true;
+        State.SearchedAndFound = false;
         State.SilentCount = 0;
         State.AnswerCount = 0;
         State.EntryRetries = 0;
@@ -534,6 +540,17 @@ void LinkEngine::Finish(LinkActions& out, bool ok, FailReason reason) {
 }
 
 // ---- port search --------------------------------------------------------
+
+// A radio that the search found on this very setting and that still does not
+// answer will not answer a second search either: searching again would go
+// round for ever. The user decides instead.
+void LinkEngine::SearchOrAsk(LinkActions& out) {
+    if (State.SearchedAndFound) {
+        AskUser(out, AskKind::AskRetry);
+        return;
+    }
+    StartPortSearch(out);
+}
 
 void LinkEngine::StartPortSearch(LinkActions& out) {
     State.SavedOperation =
@@ -585,6 +602,7 @@ void LinkEngine::TryNextSetting(LinkActions& out, bool advance) {
 void LinkEngine::SearchFound(LinkActions& out) {
     if (State.Operation != LinkOperation::PortSearch || State.ReadStep != 1) return;
     const LinkOperation resumed = State.SavedOperation;
+    State.SearchedAndFound = true;
     Request.Port = State.SearchSetting;
     out.push_back(SavePortSettings{Request.Port});
     out.push_back(SearchStatus{false});

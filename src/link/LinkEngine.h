@@ -23,7 +23,10 @@
 //                x stop bits 1..2 until a radio answers the entry command;
 //                ends with SavePortSettings and Finished ok, or Finished failed.
 // A read or write whose entry command goes unanswered twice searches the same
-// way and goes on with the setting found.
+// way and goes on with the setting found; once a search has found the radio,
+// a further failure of the same kind asks the user (Retry/Cancel) instead of
+// searching again, so every exchange ends in a finish or a question.
+// A reply is recognised only as the one the last command awaits.
 //
 // The owner of the operation packs the image (WriteConfig) and takes the
 // information fields (WriteInfo) before Start, so a configuration that does
@@ -40,6 +43,7 @@
 #include "link/LinkState.h"
 #include "link/PortSettings.h"
 #include "link/RadioInfo.h"
+#include "link/ReplyRecognition.h"
 #include "model/Document.h"
 
 namespace vrt::link {
@@ -89,7 +93,7 @@ private:
     enum class PhaseKind { Idle, OpeningPort, Reopening, SearchOpening, Asking, Exchanging };
 
     int& Step();
-    void Send(LinkActions& out, std::vector<std::uint8_t> bytes, std::size_t expected);
+    void Send(LinkActions& out, std::vector<std::uint8_t> bytes, std::size_t expected, ReplyKind awaited);
     void SendEntry(LinkActions& out);
     void SendSearchEntry(LinkActions& out);
     void SendIdentityRequest(LinkActions& out);
@@ -111,6 +115,7 @@ private:
     void RestartTransfer(LinkActions& out);
     void EndLink(LinkActions& out, bool ok, FailReason reason);
     void Finish(LinkActions& out, bool ok, FailReason reason);
+    void SearchOrAsk(LinkActions& out);
     void StartPortSearch(LinkActions& out);
     void TryNextSetting(LinkActions& out, bool advance);
     void SearchFound(LinkActions& out);
@@ -121,6 +126,7 @@ private:
     PhaseKind Phase = PhaseKind::Idle;
     AskKind Asked = AskKind::AskRestart;
     bool AwaitingReply = false;
+    ReplyKind Awaited = ReplyKind::None;  // the reply the last command sent asks for
     bool PortOpen = false;
     RadioImageBytes ImageBuf = Document::FilledImage();
     RadioInfo InfoBuf;

@@ -50,6 +50,7 @@ struct LinkState {
     std::vector<std::string> SearchPorts;
     int SearchIndex = 0;
     PortSettings SearchSetting;
+    bool SearchedAndFound = false;  // a search found the radio since the exchange (re)started
 };
 
 }  // namespace vrt::link

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -29,6 +30,8 @@ std::string SystemError() {
 }  // namespace
 
 Status ReadConfigRecord(const std::string& path, ConfigRecord& record) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return FileFailure(path, "it is a directory");
     std::ifstream in(path, std::ios::binary);
     if (!in) return FileFailure(path, "cannot be opened: " + SystemError());
     std::array<std::uint8_t, StoredRecordSize> bytes{};
@@ -53,22 +56,33 @@ Status LoadConfigFile(Document& doc, const std::string& path) {
     return Status::Success();
 }
 
-Status SaveConfigFile(Document& doc, const std::string& path) {
+Status ConfigFileBytes(Document& doc, const std::string& path, std::vector<std::uint8_t>& contents) {
+    if (Status usable = CheckOutputPath(path); !usable) return usable;
     RefreshModelSection(doc.WorkRecord, doc);
     const StoredRecord bytes = SerializeRecord(doc.WorkRecord);
 
     // Whatever a longer existing file holds past the record stays.
-    std::vector<std::uint8_t> contents(bytes.begin(), bytes.end());
-    {
-        std::ifstream old(path, std::ios::binary);
-        if (old && old.seekg(static_cast<std::streamoff>(StoredRecordSize)))
-            contents.insert(contents.end(), std::istreambuf_iterator<char>(old),
-                            std::istreambuf_iterator<char>());
+    contents.assign(bytes.begin(), bytes.end());
+    std::ifstream old(path, std::ios::binary);
+    if (old && old.seekg(static_cast<std::streamoff>(StoredRecordSize))) {
+        std::vector<char> tail(4096);
+        while (old.read(tail.data(), static_cast<std::streamsize>(tail.size())) || old.gcount() > 0)
+            contents.insert(contents.end(), tail.begin(), tail.begin() + old.gcount());
     }
-    if (auto written = ReplaceFile(path, contents); !written.Ok()) return written;
+    return Status::Success();
+}
+
+void FileSaved(Document& doc, const std::string& path) {
     doc.FileRecord = doc.WorkRecord;
     doc.CurFilePath = path;
     doc.IsNewFile = false;
+}
+
+Status SaveConfigFile(Document& doc, const std::string& path) {
+    std::vector<std::uint8_t> contents;
+    if (Status made = ConfigFileBytes(doc, path, contents); !made) return made;
+    if (auto written = ReplaceFile(path, contents); !written.Ok()) return written;
+    FileSaved(doc, path);
     return Status::Success();
 }
 

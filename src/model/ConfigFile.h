@@ -2,7 +2,9 @@
 // The configuration data file (.dat): one 1641-byte stored record, no
 // header. The file record is the copy last saved or loaded; the working
 // record differs from it exactly when there are unsaved changes.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/Document.h"
 #include "model/RecordLookup.h"
@@ -20,6 +22,13 @@ Status SaveConfigFile(Document& doc, const std::string& path);
 inline Status SaveConfigFile(Document& doc) {
     return SaveConfigFile(doc, doc.CurFilePath);
 }
+
+// The two halves of SaveConfigFile, for a save that must go together with
+// other files (StagedFile): the bytes the file at path is to hold (checking
+// first that path can take them), and the document's bookkeeping once it is
+// written.
+Status ConfigFileBytes(Document& doc, const std::string& path, std::vector<std::uint8_t>& contents);
+void FileSaved(Document& doc, const std::string& path);
 
 // Reads path (CurFilePath when omitted) into the file record and the
 // working record, derives ModelNo, BandText, BandLow and BandHigh, sets

@@ -1,11 +1,19 @@
 #include "serial/FrameTrace.h"
 
+#include <unistd.h>
+
 namespace vrt {
 
 bool FrameTrace::Open(const QString& path, bool append) {
-    file_.setFileName(path);
-    const auto mode = QIODevice::WriteOnly | QIODevice::Text | (append ? QIODevice::Append : QIODevice::Truncate);
-    if (!file_.open(mode)) return false;
+    bool opened = false;
+    if (path == QLatin1String("-")) {
+        opened = file_.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Text, QFileDevice::DontCloseHandle);
+    } else {
+        file_.setFileName(path);
+        opened = file_.open(QIODevice::WriteOnly | QIODevice::Text |
+                            (append ? QIODevice::Append : QIODevice::Truncate));
+    }
+    if (!opened) return false;
     clock_.start();
     return true;
 }

@@ -13,8 +13,8 @@ namespace vrt {
 
 class FrameTrace {
 public:
-    // Starts a trace file (truncated, or added to); false when it cannot be
-    // written.
+    // Starts a trace file (truncated, or added to; "-" the standard output);
+    // false when it cannot be written.
     bool Open(const QString& path, bool append = false);
     bool IsOpen() const { return file_.isOpen(); }
     void Outgoing(std::span<const std::uint8_t> bytes) { Line("PC>RADIO", bytes); }

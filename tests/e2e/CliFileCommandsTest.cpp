@@ -1,6 +1,7 @@
 // vrt5810-cli new / pack / unpack, run as a program.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -154,4 +155,57 @@ TEST_F(CliFileCommands, BadInputEndsWithOneLineAndNoOutput) {
     // Command failures are one line.
     EXPECT_EQ(Run("pack power.dat out.img"), 1);
     EXPECT_EQ(std::count(Errors.begin(), Errors.end(), '\n'), 1) << Errors;
+}
+
+// Outputs that would destroy an input or are not files, and directories
+// where files are expected: refused in one line before anything is written.
+TEST_F(CliFileCommands, OutputsThatAreInputsOrNotFilesAreRefused) {
+    const Bytes dat = Fixture("full-config.dat.hex");
+    const Bytes img = Fixture("full-config.img.hex");
+    Write("a.dat", dat);
+    Write("a.img", img);
+    fs::create_symlink("a.dat", PathOf("link.dat"));
+    fs::create_hard_link(PathOf("a.img"), PathOf("hard.img"));
+    fs::create_directory(PathOf("sub"));
+    ASSERT_EQ(::mkfifo(PathOf("fifo").c_str(), 0600), 0);
+
+    struct Case {
+        std::string arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"pack a.dat a.dat", "file 'a.dat': cannot be written: it is the input file 'a.dat'"},
+        {"pack a.dat link.dat", "file 'link.dat': cannot be written: it is the input file 'a.dat'"},
+        {"unpack a.img a.img", "file 'a.img': cannot be written: it is the input file 'a.img'"},
+        {"unpack a.img hard.img", "file 'hard.img': cannot be written: it is the input file 'a.img'"},
+        {"unpack a.img link.dat --base a.dat", "file 'link.dat': cannot be written: it is the input file 'a.dat'"},
+        {"print a.dat --pdf a.dat", "file 'a.dat': cannot be written: it is the input file 'a.dat'"},
+        {"write a.dat --port none --backup link.dat",
+         "file 'link.dat': cannot be written: it is the input file 'a.dat'"},
+        {"pack a.dat fifo", "file 'fifo': cannot be written: it is a FIFO"},
+        {"pack a.dat /dev/null", "file '/dev/null': cannot be written: it is a device"},
+        {"pack a.dat -", "file '-': cannot be written: only text and PDF go to the standard output"},
+        {"unpack sub out.dat", "file 'sub': cannot be read: it is a directory"},
+        {"unpack a.img sub", "file 'sub': cannot be written: it is a directory"},
+        {"new sub", "file 'sub': cannot be written: it is a directory"},
+        {"show sub", "file 'sub': it is a directory"},
+        {"write sub --port none", "file error. file 'sub': it is a directory"},
+        {"write a.dat --port none --trace sub", "file 'sub': cannot be written: it is a directory"},
+    };
+    const auto before = Files();
+    for (const auto& c : cases) {
+        EXPECT_EQ(Run(c.arguments), 1) << c.arguments;
+        EXPECT_EQ(Errors, "vrt5810-cli: " + c.message + "\n") << c.arguments;
+        EXPECT_EQ(Files(), before) << c.arguments;
+    }
+    EXPECT_EQ(Read("a.dat"), dat);
+    EXPECT_EQ(Read("a.img"), img);
+    EXPECT_TRUE(fs::is_fifo(PathOf("fifo")));
+}
+
+TEST_F(CliFileCommands, TheLongestLegalFileNameIsWritten) {
+    const std::string name = std::string(250, 'n') + ".dat";
+    ASSERT_EQ(Run("new " + name), 0) << Errors;
+    EXPECT_EQ(Read(name).size(), 1641u);
+    EXPECT_EQ(Files(), std::vector<std::string>{name});
 }

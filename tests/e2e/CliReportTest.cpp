@@ -114,3 +114,10 @@ TEST_F(CliReport, BadInputFailsWithOneLineAndNoPdf) {
 }
 
 }  // namespace
+
+TEST_F(CliReport, PrintToTheStandardOutput) {
+    ASSERT_EQ(Run("print full.dat --pdf - --sections channel"), 0) << Errors;
+    EXPECT_EQ(Out.substr(0, 5), "%PDF-");
+    EXPECT_NE(Out.find("%%EOF"), std::string::npos);
+    for (const auto& entry : fs::directory_iterator(Folder)) EXPECT_EQ(entry.path().filename(), "full.dat");
+}

@@ -232,6 +232,54 @@ TEST_F(RadioCommandsTest, PortThatCannotBeOpenedIsNamedAndNothingIsWritten) {
     EXPECT_FALSE(QFile::exists(File("out.dat")));
 }
 
+// The outputs of a read are checked before the radio is asked for anything
+// (the port here does not exist: its message would come first otherwise).
+TEST_F(RadioCommandsTest, ReadChecksEveryOutputBeforeTheTransfer) {
+    QDir(dir_.path()).mkdir(QStringLiteral("sub"));
+    struct Case {
+        QStringList outputs;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"-o", File("ok.dat"), "--image", File("none/x.img")}, "does not exist"},
+        {{"-o", File("sub")}, "it is a directory"},
+        {{"-o", File("ok.dat"), "--image", File("ok.dat")}, "it is given as two outputs"},
+        {{"-o", File("ok.dat"), "--trace", File("sub")}, "it is a directory"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = Cli(QStringList{"read", "--port", File("no-such-port")} + c.outputs);
+        EXPECT_EQ(run.ExitCode, 1);
+        EXPECT_TRUE(run.Err.contains(QLatin1String(c.message))) << run.Err.toStdString();
+        EXPECT_EQ(run.Err.count('\n'), 1) << run.Err.toStdString();
+        EXPECT_FALSE(QFile::exists(File("ok.dat")));
+    }
+}
+
+// Replies a second late: the entry is answered only while the search runs,
+// the identity never in time. The write must end, naming the port given.
+TEST_F(RadioCommandsTest, AWriteToARadioThatAnswersLateEnds) {
+    const QString sample = SampleFile();
+    SimProcess sim({"--no-pace", "--reply-delay-ms", "1000"});
+    ASSERT_STARTED(sim);
+    const CliRun run = Cli({"write", "--port", sim.Path(), sample});
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_TRUE(run.Err.endsWith(QStringLiteral("\nvrt5810-cli: No answer from the radio on %1.\n").arg(sim.Path())))
+        << run.Err.toStdString();
+}
+
+// A radio that never answers: after the search over every port, the failure
+// names the port the user gave, not the last one the search tried.
+TEST_F(RadioCommandsTest, AfterAFruitlessSearchTheGivenPortIsNamed) {
+    SimProcess sim({"--no-pace", "--ignore-entries", "100000"});
+    ASSERT_STARTED(sim);
+    const CliRun run = Cli({"read", "--port", sim.Path(), "-o", File("out.dat")});
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_TRUE(run.Err.contains("Search for communication setting")) << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.endsWith(QStringLiteral("\nvrt5810-cli: No answer from the radio on %1.\n").arg(sim.Path())))
+        << run.Err.toStdString();
+    EXPECT_FALSE(QFile::exists(File("out.dat")));
+}
+
 TEST_F(RadioCommandsTest, SearchStoresTheSettingFound) {
     SimProcess sim({"--no-pace"});
     ASSERT_STARTED(sim);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "link/LinkEngine.h"
+#include "link/LinkFrames.h"
 #include "sim/VirtualRadio.h"
 #include "support/LinkBench.h"
 
@@ -435,6 +436,49 @@ TEST_F(LinkTest, WriteAsksForTheIdentityTwiceThenSearches) {
     EXPECT_EQ(Bench.All<SearchStatus>(), (std::vector<SearchStatus>{{true}, {false}}));
     EXPECT_EQ(Bench.AskKinds(), (std::vector<AskKind>{AskKind::ConfirmWrite, AskKind::AskRestart}));
     EXPECT_TRUE(LoggedBlocks(Radio, 'W').empty());
+}
+
+TEST_F(LinkTest, AWellFormedReplyOfAnotherKindIsAWrongReply) {
+    // In place of the first block: a 68-byte information frame whose checksum is right.
+    bool tampered = false;
+    Bench.Tamper = [&](const SendFrame& sent, std::vector<std::uint8_t>& reply) {
+        if (tampered || sent.Bytes.front() != 'R') return;
+        tampered = true;
+        reply.assign({'N', 'T', 'K', '-'});
+        reply.resize(68, 0x31);
+        reply.back() = FrameChecksum(reply);
+    };
+    Bench.Answers = {true, true};  // confirm; Retry at the prompt
+    Bench.Run(Request(LinkOperation::ReadConfig));
+    ASSERT_TRUE(Bench.Result);
+    EXPECT_TRUE(Bench.Result->Ok);
+    EXPECT_EQ(Bench.AskKinds(), (std::vector<AskKind>{AskKind::ConfirmRead, AskKind::AskRestart}));
+    EXPECT_EQ(Bench.Engine.Image(), ImageOf(Radio.MemoryBytes()));
+}
+
+TEST_F(LinkTest, ARadioFoundBySearchThatStillFailsEndsInAQuestion) {
+    // The radio acknowledges every entry command but never sends its identity.
+    for (int retries : {0, 1}) {
+        SCOPED_TRACE(retries);
+        VirtualRadio radio;
+        LinkBench bench;
+        bench.Ports["ttyUSB0"] = &radio;
+        bench.Tamper = [](const SendFrame& sent, std::vector<std::uint8_t>& reply) {
+            if (sent.Bytes == Bytes{IdentityRequestByte}) reply.clear();
+        };
+        bench.Answers = {true};
+        for (int i = 0; i < retries; ++i) bench.Answers.push_back(true);
+        bench.Answers.push_back(false);
+        bench.Run(Request(LinkOperation::WriteConfig));
+        ASSERT_TRUE(bench.Result);
+        EXPECT_EQ(*bench.Result, (Finished{LinkOperation::WriteConfig, false, FailReason::Declined}));
+        std::vector<AskKind> asks{AskKind::ConfirmWrite};
+        asks.insert(asks.end(), static_cast<std::size_t>(retries) + 1, AskKind::AskRetry);
+        EXPECT_EQ(bench.AskKinds(), asks);
+        // One search per attempt, each finding the radio.
+        EXPECT_EQ(bench.All<SavePortSettings>().size(), static_cast<std::size_t>(retries) + 1);
+        EXPECT_TRUE(LoggedBlocks(radio, 'W').empty());
+    }
 }
 
 TEST_F(LinkTest, LateRepliesCountAsMissing) {

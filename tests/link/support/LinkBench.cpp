@@ -62,6 +62,7 @@ void LinkBench::Loop() {
                     auto reply = radio->Receive(std::span(send->Bytes).first(half));
                     auto rest = radio->Receive(std::span(send->Bytes).subspan(half));
                     reply.insert(reply.end(), rest.begin(), rest.end());
+                    if (Tamper) Tamper(*send, reply);
                     if (!reply.empty()) Wire.push_back({Now + radio->Faults.ReplyDelayMs, std::move(reply)});
                 }
             } else if (auto* open = std::get_if<OpenPort>(&action)) {

@@ -34,6 +34,8 @@ public:
 
     std::function<void(const LinkAction&)> OnAction;  // after the bench carried it out
     std::function<void()> OnTimeoutHook;              // before the engine hears of a time-out
+    // Changes (or drops, by emptying) the radio's answer to a command before it goes on the wire.
+    std::function<void(const SendFrame&, std::vector<std::uint8_t>&)> Tamper;
 
     // Runs until Finished or an unanswered Ask; fails the test on a hang.
     void Run(LinkRequest request);
