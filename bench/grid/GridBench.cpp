@@ -12,7 +12,7 @@
 
 #include "app/AppContext.h"
 #include "editors/frmCommChInfo.h"
-#include "model/ChannelList.h"
+#include "display/ChannelList.h"
 
 namespace {
 

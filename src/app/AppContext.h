@@ -3,7 +3,7 @@
 // the document being edited, the interface language and the dialog service.
 // Passed by reference to every window; nothing of it is a global.
 #include "app/Dialogs.h"
-#include "model/Document.h"
+#include "codec/Document.h"
 #include "texts/Texts.h"
 
 namespace vrt {

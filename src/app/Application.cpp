@@ -15,8 +15,8 @@
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
 #include "app/ProgramFolder.h"
-#include "model/CodeTable.h"
-#include "model/NewConfig.h"
+#include "codec/CodeTable.h"
+#include "codec/NewConfig.h"
 #include "texts/MsgTexts.h"
 
 namespace vrt {

@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "editors/EditorConventions.h"
-#include "model/ModelBand.h"
+#include "codec/ModelBand.h"
 #include "texts/MainTexts.h"
 #include "texts/MsgTexts.h"
 

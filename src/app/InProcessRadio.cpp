@@ -4,10 +4,10 @@
 #include <QSocketNotifier>
 #include <algorithm>
 
-#include "model/ChannelList.h"
-#include "model/ConfigFile.h"
-#include "model/ImageCodec.h"
-#include "model/NewConfig.h"
+#include "display/ChannelList.h"
+#include "codec/ConfigFile.h"
+#include "codec/ImageCodec.h"
+#include "codec/NewConfig.h"
 
 namespace vrt {
 

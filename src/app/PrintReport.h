@@ -7,8 +7,8 @@
 #include <QDateTime>
 #include <array>
 
-#include "model/Document.h"
-#include "model/ReportData.h"
+#include "codec/Document.h"
+#include "display/ReportData.h"
 
 class QPagedPaintDevice;
 

@@ -14,7 +14,7 @@
 #include "app/AppContext.h"
 #include "link/LinkActions.h"
 #include "link/RadioInfo.h"
-#include "model/Document.h"
+#include "codec/Document.h"
 
 class QWidget;
 

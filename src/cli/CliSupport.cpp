@@ -10,7 +10,7 @@
 #include <iostream>
 #include <iterator>
 
-#include "model/ReplaceFile.h"
+#include "codec/ReplaceFile.h"
 
 namespace vrt::cli {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Status.h"
+#include "codec/Status.h"
 
 namespace vrt::cli {
 

@@ -8,9 +8,9 @@
 #include "cli/RadioLink.h"
 #include <QString>
 
-#include "model/ConfigFile.h"
-#include "model/ModelBand.h"
-#include "model/NewConfig.h"
+#include "codec/ConfigFile.h"
+#include "codec/ModelBand.h"
+#include "codec/NewConfig.h"
 #include "texts/MsgTexts.h"
 #include "texts/RadioInfoTexts.h"
 #include "texts/SerialTexts.h"

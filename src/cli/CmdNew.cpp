@@ -5,9 +5,9 @@
 
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
-#include "model/ConfigFile.h"
-#include "model/ModelBand.h"
-#include "model/NewConfig.h"
+#include "codec/ConfigFile.h"
+#include "codec/ModelBand.h"
+#include "codec/NewConfig.h"
 
 namespace vrt::cli {
 

@@ -5,9 +5,9 @@
 
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
-#include "model/ConfigFile.h"
-#include "model/ImageCodec.h"
-#include "model/ReplaceFile.h"
+#include "codec/ConfigFile.h"
+#include "codec/ImageCodec.h"
+#include "codec/ReplaceFile.h"
 
 namespace vrt::cli {
 

@@ -14,8 +14,8 @@
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/LanguageOption.h"
-#include "model/ConfigFile.h"
-#include "model/ReplaceFile.h"
+#include "codec/ConfigFile.h"
+#include "codec/ReplaceFile.h"
 
 namespace vrt::cli {
 

@@ -6,10 +6,10 @@
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/RadioLink.h"
-#include "model/ConfigFile.h"
-#include "model/ImageCodec.h"
-#include "model/NewConfig.h"
-#include "model/ReplaceFile.h"
+#include "codec/ConfigFile.h"
+#include "codec/ImageCodec.h"
+#include "codec/NewConfig.h"
+#include "codec/ReplaceFile.h"
 #include "texts/MsgTexts.h"
 
 namespace vrt::cli {

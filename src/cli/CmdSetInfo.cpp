@@ -9,7 +9,7 @@
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/RadioLink.h"
-#include "model/ModelBand.h"
+#include "codec/ModelBand.h"
 #include "texts/RadioInfoTexts.h"
 #include "texts/SerialTexts.h"
 

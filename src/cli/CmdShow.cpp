@@ -10,9 +10,9 @@
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
 #include "cli/LanguageOption.h"
-#include "model/ChannelCellText.h"
-#include "model/ConfigFile.h"
-#include "model/ReportData.h"
+#include "display/ChannelCellText.h"
+#include "codec/ConfigFile.h"
+#include "display/ReportData.h"
 #include "texts/ChannelInfoTexts.h"
 #include "texts/PrintTexts.h"
 

@@ -6,9 +6,9 @@
 
 #include "cli/CliSupport.h"
 #include "cli/Commands.h"
-#include "model/ConfigFile.h"
-#include "model/ImageCodec.h"
-#include "model/NewConfig.h"
+#include "codec/ConfigFile.h"
+#include "codec/ImageCodec.h"
+#include "codec/NewConfig.h"
 
 namespace vrt::cli {
 

@@ -11,7 +11,7 @@
 #include "link/LinkEngine.h"
 #include "link/PortSettings.h"
 #include "link/RadioInfo.h"
-#include "model/Document.h"
+#include "codec/Document.h"
 
 namespace vrt::cli {
 

@@ -7,7 +7,7 @@
 
 #include "editors/EditorConventions.h"
 #include "editors/EditorWidgets.h"
-#include "model/EditorValues.h"
+#include "display/EditorValues.h"
 #include "texts/OptTexts.h"
 
 namespace vrt {

@@ -6,7 +6,7 @@
 
 #include "editors/EditorConventions.h"
 #include "editors/EditorWidgets.h"
-#include "model/EditorValues.h"
+#include "display/EditorValues.h"
 #include "texts/ScanTexts.h"
 
 namespace vrt {

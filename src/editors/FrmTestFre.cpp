@@ -12,8 +12,8 @@
 #include "editors/EditorParts.h"
 #include "editors/EditorWidgets.h"
 #include "editors/FlexGrid.h"
-#include "model/FreqCodec.h"
-#include "model/ModelBand.h"
+#include "codec/FreqCodec.h"
+#include "codec/ModelBand.h"
 #include "texts/MsgTexts.h"
 #include "texts/TestFreTexts.h"
 

@@ -15,9 +15,9 @@
 
 #include "editors/EditorConventions.h"
 #include "editors/FrmCHInfoEdit.h"
-#include "model/ChannelCellText.h"
-#include "model/ChannelList.h"
-#include "model/RecordLookup.h"
+#include "display/ChannelCellText.h"
+#include "display/ChannelList.h"
+#include "codec/RecordLookup.h"
 #include "texts/ChannelInfoTexts.h"
 #include "texts/MsgTexts.h"
 

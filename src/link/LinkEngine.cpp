@@ -6,7 +6,7 @@
 #include "link/ReplyRecognition.h"
 #include "link/StepTable.h"
 #include "link/TimeoutTable.h"
-#include "model/ModelBand.h"
+#include "codec/ModelBand.h"
 
 namespace vrt::link {
 

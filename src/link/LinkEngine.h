@@ -44,7 +44,7 @@
 #include "link/PortSettings.h"
 #include "link/RadioInfo.h"
 #include "link/ReplyRecognition.h"
-#include "model/Document.h"
+#include "codec/Document.h"
 
 namespace vrt::link {
 

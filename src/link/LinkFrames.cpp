@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "model/ModelBand.h"
+#include "codec/ModelBand.h"
 
 namespace vrt::link {
 

@@ -4,7 +4,7 @@
 
 #include <ctime>
 
-#include "model/ModelBand.h"
+#include "codec/ModelBand.h"
 #include "texts/RadioInfoTexts.h"
 
 namespace vrt::link {

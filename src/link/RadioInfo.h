@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/ConfigRecord.h"
+#include "codec/ConfigRecord.h"
 
 namespace vrt::link {
 

@@ -21,10 +21,10 @@
 #include <vector>
 
 #include "BuildInfo.h"
-#include "model/Document.h"
-#include "model/ImageCodec.h"
-#include "model/ModelBand.h"
-#include "model/NewConfig.h"
+#include "codec/Document.h"
+#include "codec/ImageCodec.h"
+#include "codec/ModelBand.h"
+#include "codec/NewConfig.h"
 #include "sim/PtyServer.h"
 #include "sim/RadioLineup.h"
 #include "sim/VirtualRadio.h"

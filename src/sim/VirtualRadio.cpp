@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "model/FixedText.h"
-#include "model/ModelBand.h"
+#include "codec/FixedText.h"
+#include "codec/ModelBand.h"
 
 namespace vrt::sim {
 

@@ -20,8 +20,10 @@ struct LabelText {
     constexpr const char* In(int language) const { return language == Chinese ? Zh : En; }
 };
 
-// Words at positions 0..N-1. The Part that owns a list says which value a
-// position stands for (some lists start at value 1: use WordAt(value - 1)).
+// Words at positions 0..N-1. Which value a position stands for is told beside
+// each list, in the header of the window that shows it, and the field tables
+// (codec/FieldTable.h) name the list each field is shown with. Some lists
+// start at value 1: their word for a value is In(language, value - 1).
 template <std::size_t N>
 struct WordList {
     std::array<const char*, N> En;

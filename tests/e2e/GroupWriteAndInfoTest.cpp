@@ -11,10 +11,10 @@
 #include <QThread>
 
 #include "link/RadioInfo.h"
-#include "model/ConfigFile.h"
-#include "model/Document.h"
-#include "model/ImageCodec.h"
-#include "model/NewConfig.h"
+#include "codec/ConfigFile.h"
+#include "codec/Document.h"
+#include "codec/ImageCodec.h"
+#include "codec/NewConfig.h"
 #include "support/Programs.h"
 
 namespace vrt::e2e {

@@ -6,11 +6,11 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "model/ChannelList.h"
-#include "model/ConfigFile.h"
-#include "model/Document.h"
-#include "model/ImageCodec.h"
-#include "model/NewConfig.h"
+#include "display/ChannelList.h"
+#include "codec/ConfigFile.h"
+#include "codec/Document.h"
+#include "codec/ImageCodec.h"
+#include "codec/NewConfig.h"
 #include "support/Programs.h"
 
 namespace vrt::e2e {

@@ -13,7 +13,7 @@
 #include "app/AppContext.h"
 #include "editors/FrmCHInfoEdit.h"
 #include "editors/frmCommChInfo.h"
-#include "model/ChannelList.h"
+#include "display/ChannelList.h"
 
 namespace {
 

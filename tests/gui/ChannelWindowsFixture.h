@@ -14,8 +14,8 @@
 #include "app/AppContext.h"
 #include "editors/FrmCHInfoEdit.h"
 #include "editors/frmCommChInfo.h"
-#include "model/ChannelList.h"
-#include "model/Document.h"
+#include "display/ChannelList.h"
+#include "codec/Document.h"
 #include "support/ScriptedDialogs.h"
 
 namespace vrt::test {

@@ -14,7 +14,7 @@
 #include "editors/FrmKeyAssignm.h"
 #include "editors/FrmOptFeatures.h"
 #include "editors/FrmScanInfo.h"
-#include "model/NewConfig.h"
+#include "codec/NewConfig.h"
 #include "support/ScriptedDialogs.h"
 
 namespace {

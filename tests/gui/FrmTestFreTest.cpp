@@ -4,9 +4,9 @@
 
 #include "ServiceEditorsFixture.h"
 #include "editors/FrmTestFre.h"
-#include "model/BandTables.h"
-#include "model/FreqCodec.h"
-#include "model/ModelBand.h"
+#include "codec/BandTables.h"
+#include "codec/FreqCodec.h"
+#include "codec/ModelBand.h"
 
 namespace vrt::test {
 namespace {

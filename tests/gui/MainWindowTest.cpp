@@ -24,8 +24,8 @@
 #include "app/FrmSetLanguage.h"
 #include "app/frmMain.h"
 #include "editors/EditorConventions.h"
-#include "model/ChannelList.h"
-#include "model/ConfigFile.h"
+#include "display/ChannelList.h"
+#include "codec/ConfigFile.h"
 #include "serial/PortSettingsStore.h"
 #include "support/ScriptedDialogs.h"
 

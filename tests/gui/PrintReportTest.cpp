@@ -18,7 +18,7 @@
 #include "app/FrmPrintList.h"
 #include "app/PrintReport.h"
 #include "app/frmMain.h"
-#include "model/NewConfig.h"
+#include "codec/NewConfig.h"
 #include "support/FullConfig.h"
 #include "support/ScriptedDialogs.h"
 

@@ -22,7 +22,7 @@
 #include "app/frmMProgress.h"
 #include "app/frmMain.h"
 #include "link/RadioInfo.h"
-#include "model/ImageCodec.h"
+#include "codec/ImageCodec.h"
 #include "serial/LinkRunner.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WhenModal.h"

@@ -13,9 +13,9 @@
 #include "app/RadioTransfer.h"
 #include "app/frmMain.h"
 #include "editors/frmCommChInfo.h"
-#include "model/ChannelList.h"
-#include "model/ConfigFile.h"
-#include "model/ImageCodec.h"
+#include "display/ChannelList.h"
+#include "codec/ConfigFile.h"
+#include "codec/ImageCodec.h"
 #include "serial/LinkRunner.h"
 #include "support/ScriptedDialogs.h"
 

@@ -20,7 +20,7 @@
 #include "editors/FrmOptFeatures.h"
 #include "editors/FrmScanInfo.h"
 #include "editors/FrmTestFre.h"
-#include "model/ReportData.h"
+#include "display/ReportData.h"
 #include "support/FullConfig.h"
 #include "support/ScriptedDialogs.h"
 #include "texts/PrintTexts.h"

@@ -21,7 +21,7 @@
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
 #include "app/ToolkitLanguage.h"
-#include "model/ChannelList.h"
+#include "display/ChannelList.h"
 #include "support/ScriptedDialogs.h"
 #include "texts/MsgTexts.h"
 

@@ -14,7 +14,7 @@
 #include "editors/FrmDTMF.h"
 #include "editors/FrmKestrel.h"
 #include "editors/FrmTestFre.h"
-#include "model/NewConfig.h"
+#include "codec/NewConfig.h"
 #include "support/ScriptedDialogs.h"
 
 namespace {

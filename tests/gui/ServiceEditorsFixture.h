@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "app/AppContext.h"
-#include "model/NewConfig.h"
+#include "codec/NewConfig.h"
 #include "support/ScriptedDialogs.h"
 
 namespace vrt::test {

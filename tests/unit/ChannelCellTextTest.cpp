@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "model/ChannelCellText.h"
-#include "model/ChannelList.h"
-#include "model/NewConfig.h"
+#include "display/ChannelCellText.h"
+#include "display/ChannelList.h"
+#include "codec/NewConfig.h"
 #include "texts/Texts.h"
 
 using namespace vrt;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/ChannelList.h"
-#include "model/NewConfig.h"
+#include "display/ChannelList.h"
+#include "codec/NewConfig.h"
 #include "texts/Texts.h"
 
 using namespace vrt;

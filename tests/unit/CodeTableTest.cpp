@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "model/CodeTable.h"
+#include "codec/CodeTable.h"
 
 using namespace vrt;
 

@@ -7,11 +7,11 @@
 #include <iterator>
 #include <random>
 
-#include "model/ChannelList.h"
-#include "model/ConfigFile.h"
-#include "model/ModelBand.h"
-#include "model/NewConfig.h"
-#include "model/RecordFormat.h"
+#include "display/ChannelList.h"
+#include "codec/ConfigFile.h"
+#include "codec/ModelBand.h"
+#include "codec/NewConfig.h"
+#include "codec/RecordFormat.h"
 #include "support/FullConfig.h"
 #include "support/HexFixture.h"
 #include "support/RandomConfig.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/EditorValues.h"
+#include "display/EditorValues.h"
 #include "texts/Texts.h"
 
 using namespace vrt;

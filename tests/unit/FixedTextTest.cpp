@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/FixedText.h"
+#include "codec/FixedText.h"
 
 using vrt::FixedText;
 

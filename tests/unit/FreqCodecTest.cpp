@@ -2,7 +2,7 @@
 
 #include <clocale>
 
-#include "model/FreqCodec.h"
+#include "codec/FreqCodec.h"
 
 using namespace vrt;
 

@@ -3,8 +3,8 @@
 
 #include <random>
 
-#include "model/ImageCodec.h"
-#include "model/NewConfig.h"
+#include "codec/ImageCodec.h"
+#include "codec/NewConfig.h"
 #include "support/FullConfig.h"
 #include "support/HexFixture.h"
 #include "support/RandomConfig.h"

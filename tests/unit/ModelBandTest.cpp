@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "model/BandTables.h"
-#include "model/Document.h"
-#include "model/FreqCodec.h"
-#include "model/ModelBand.h"
-#include "model/NewConfig.h"
+#include "codec/BandTables.h"
+#include "codec/Document.h"
+#include "codec/FreqCodec.h"
+#include "codec/ModelBand.h"
+#include "codec/NewConfig.h"
 
 using namespace vrt;
 

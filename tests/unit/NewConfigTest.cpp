@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "model/ChannelList.h"
-#include "model/ModelBand.h"
-#include "model/NewConfig.h"
+#include "display/ChannelList.h"
+#include "codec/ModelBand.h"
+#include "codec/NewConfig.h"
 
 using namespace vrt;
 

@@ -1,6 +1,6 @@
 // Replacing a file: through links, keeping its mode, refusing what is not a
 // file, synced to the disk, and tidy after a save that was killed.
-#include "model/ReplaceFile.h"
+#include "codec/ReplaceFile.h"
 
 #include <dlfcn.h>
 #include <fmt/format.h>

@@ -1,8 +1,8 @@
 // The captions and shown values the report and `show` write.
 #include <gtest/gtest.h>
 
-#include "model/NewConfig.h"
-#include "model/ReportData.h"
+#include "codec/NewConfig.h"
+#include "display/ReportData.h"
 #include "support/FullConfig.h"
 #include "texts/Texts.h"
 

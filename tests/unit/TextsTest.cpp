@@ -243,7 +243,9 @@ bool IsValidUtf8(std::string_view s) {
 }
 
 TEST(Texts, EveryTableHasAWordForEveryPositionInBothLanguages) {
-    const auto dir = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "src" / "texts";
+    // From the fixtures folder, which the build names by its full path
+    // (__FILE__ is relative to wherever the compiler ran).
+    const auto dir = std::filesystem::path(VRT_FIXTURES_DIR) / ".." / ".." / ".." / "src" / "texts";
     ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         if (entry.path().extension() != ".h" || entry.path().filename() == "Texts.h") continue;

@@ -1,7 +1,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "model/ToneCodec.h"
+#include "codec/ToneCodec.h"
+#include "display/ToneText.h"
 
 using namespace vrt;
 

@@ -10,7 +10,7 @@
 #include <QWidget>
 
 #include "app/AppContext.h"
-#include "model/NewConfig.h"
+#include "codec/NewConfig.h"
 #include "support/ScriptedDialogs.h"
 
 namespace vrt::test {

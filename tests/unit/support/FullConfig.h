@@ -2,7 +2,7 @@
 // One configuration with every section populated and most fields away from
 // their defaults, written field by field. The fixtures full-config.img.hex
 // and full-config.dat.hex hold its image and its data file.
-#include "model/Document.h"
+#include "codec/Document.h"
 
 namespace vrt::test {
 

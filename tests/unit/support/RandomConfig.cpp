@@ -6,7 +6,7 @@
 #include <numeric>
 #include <string>
 
-#include "model/ModelBand.h"
+#include "codec/ModelBand.h"
 
 namespace vrt::test {
 

@@ -3,7 +3,7 @@
 // accepts, so that an image round trip gives them back unchanged.
 #include <random>
 
-#include "model/ConfigRecord.h"
+#include "codec/ConfigRecord.h"
 
 namespace vrt::test {
 
