@@ -6,12 +6,13 @@
 #include <cctype>
 #include <cstdint>
 
+#include "codec/FieldTable.h"
 #include "codec/FixedText.h"
 #include "codec/FreqCodec.h"
 #include "codec/ImageLayout.h"
-#include "codec/ImageValidation.h"
 #include "codec/ModelBand.h"
 #include "codec/NumberText.h"
+#include "codec/RecordLookup.h"
 #include "codec/ToneCodec.h"
 
 namespace vrt {
@@ -20,8 +21,9 @@ using namespace image;
 
 void ClearImage(RadioImageBytes& img) {
     img.fill(0xFF);
-    img[ChannelsPresentLow] = img[ChannelsPresentHigh] = 0;
-    img[ScanAddLow] = img[ScanAddHigh] = 0;
+    img[ChannelsPresent] = img[ChannelsPresent + 1] = 0;
+    const std::size_t scanAdd = ImageAddressOf(FindField("channel.scan_add")->Image, 1);
+    img[scanAdd] = img[scanAdd + 1] = 0;
     img[OptConstantZero] = 0;
     img[KestrelConstantZero] = 0;
     img[ConstantTail] = 0x43;
@@ -107,155 +109,122 @@ public:
         Image[address] = static_cast<std::uint8_t>(*word & 0xFF);
         Image[address + 1] = static_cast<std::uint8_t>(*word >> 8);
     }
+    // One field of the entry numbered no (0 outside the lists).
+    void Field(const FieldDef& f, const ConfigRecord& r, std::size_t slot, int no, std::string_view where) {
+        const std::size_t address = ImageAddressOf(f.Image, no);
+        const FieldPlace& place = f.Place;
+        switch (f.Image.Form) {
+            case ImageForm::None:
+                break;
+            case ImageForm::Byte:
+                Byte(address, place.GetNumber(r, slot), f.Label, where);
+                break;
+            case ImageForm::Word:
+                Word(address, place.GetNumber(r, slot), f.Label, where);
+                break;
+            case ImageForm::Bits:
+                Image[address] |= static_cast<std::uint8_t>(
+                    Bits(place.GetNumber(r, slot), f.Image.Bit, f.Image.Width, f.Label, where));
+                break;
+            case ImageForm::Text:
+            case ImageForm::TextOver:
+                Text(address, static_cast<std::size_t>(f.Image.Width), place.GetText(r, slot),
+                     f.Image.Form == ImageForm::Text);
+                break;
+            case ImageForm::Frequency:
+            case ImageForm::FrequencyOrNone:
+                Freq(address, place.GetText(r, slot), f.Label, where);
+                break;
+            case ImageForm::Tone:
+                Tone(address, place.GetText(r, slot), f.Label, where);
+                break;
+            case ImageForm::ListBit:
+                if (place.GetNumber(r, slot) == 1) Image[address] |= ListBitMask(no);
+                break;
+        }
+    }
+    // Every field of a section for one entry; the flag bytes its fields
+    // share are built from nothing.
+    void Entry(FieldSection section, const ConfigRecord& r, std::size_t slot, int no,
+               std::string_view where) {
+        for (const FieldDef& f : FieldsOf(section))
+            if (f.Image.Form == ImageForm::Bits) Image[ImageAddressOf(f.Image, no)] = 0;
+        for (const FieldDef& f : FieldsOf(section)) Field(f, r, slot, no, where);
+    }
     bool Count(int count, int max, std::string_view what) {
         if (count >= 0 && count <= max) return true;
         return Fail(fmt::format("{} count {} is not 0..{}", what, count, max));
     }
 };
 
+std::string Where(FieldSection section, int no) {
+    return fmt::format("{} {}", SectionDefOf(section).EntryWord, no);
+}
+
 void PackChannels(const ConfigRecord& r, Packer& p) {
     if (!p.Count(r.ChNum, MaxChannels, "channel")) return;
     for (int i = 0; i < r.ChNum; ++i) {
-        const ChannelEntry& ch = r.Channels[i];
+        const ChannelEntry& ch = r.Channels[static_cast<std::size_t>(i)];
         if (ch.ChNo < 1 || ch.ChNo > MaxChannels) {
             p.Fail(fmt::format("channel entry {}: channel number {} is not 1..16", i + 1, ch.ChNo));
             return;
         }
-        const std::string where = fmt::format("channel {}", ch.ChNo);
-        const std::size_t base = ChannelSize * static_cast<std::size_t>(ch.ChNo);
-        p.Freq(base + ChRx, ch.RxFreq.Raw(), "RX frequency", where);
-        p.Freq(base + ChTx, ch.TxFreq.Raw(), "TX frequency", where);
-        p.Tone(base + ChDecTone, ch.DecTone.Raw(), "decode code", where);
-        p.Tone(base + ChEncTone, ch.EncTone.Raw(), "encode code", where);
-        p.Image[base + ChFlags1] = static_cast<std::uint8_t>(
-            p.Bits(ch.SpUnmute, SpUnmuteBit, SpUnmuteBits, "SP unmute", where) +
-            p.Bits(ch.BusyLockout, BusyLockoutBit, BusyLockoutBits, "busy lockout", where) +
-            p.Bits(ch.OptSignal, OptSignalBit, OptSignalBits, "option signalling", where) +
-            p.Bits(ch.Compander, CompanderBit, CompanderBits, "compander", where));
-        p.Image[base + ChFlags2] =
-            static_cast<std::uint8_t>(p.Bits(ch.BeatShift, BeatShiftBit, BeatShiftBits, "beat shift", where) +
-                                      p.Bits(ch.TxPower, TxPowerBit, TxPowerBits, "TX power", where) +
-                                      p.Bits(ch.Bandwidth, BandwidthBit, BandwidthBits, "bandwidth", where));
-        p.Image[base + ChFlags3] =
-            static_cast<std::uint8_t>(p.Bits(ch.SpareFlag, SpareFlagBit, SpareFlagBits, "spare flag", where) +
-                                      p.Bits(ch.TxOff, TxOffBit, TxOffBits, "TX off", where) +
-                                      p.Bits(ch.PttId, PttIdBit, PttIdBits, "PTT ID", where));
-        p.Byte(base + ChAutodial, ch.AutodialMemory, "autodial memory", where);
-
-        const bool low = ch.ChNo <= 8;
-        const std::size_t present = low ? ChannelsPresentLow : ChannelsPresentHigh;
-        const int bit = low ? ch.ChNo - 1 : ch.ChNo - 9;
-        p.Image[present] |= static_cast<std::uint8_t>(1u << bit);
-        if (ch.ScanAdd == 1) p.Image[present + 2] |= static_cast<std::uint8_t>(1u << bit);
+        p.Entry(FieldSection::Channel, r, static_cast<std::size_t>(i), ch.ChNo,
+                Where(FieldSection::Channel, ch.ChNo));
+        p.Image[ChannelsPresent + static_cast<std::size_t>(ch.ChNo - 1) / 8] |= ListBitMask(ch.ChNo);
     }
 }
 
 void PackLists(const ConfigRecord& r, Packer& p) {
     if (p.Count(r.AutodialCount, MaxAutodial, "autodial")) {
         for (int i = 0; i < r.AutodialCount; ++i) {
-            const auto& entry = r.Autodial[i];
+            const auto& entry = r.Autodial[static_cast<std::size_t>(i)];
             if (entry.No < 1 || entry.No > MaxAutodial) {
                 p.Fail(fmt::format("autodial entry {}: memory number {} is not 1..8", i + 1, entry.No));
                 continue;
             }
-            p.Text(Autodial + AutodialSize * (entry.No - 1), AutodialSize, entry.Code.Raw(), true);
+            p.Entry(FieldSection::Autodial, r, static_cast<std::size_t>(i), entry.No,
+                    Where(FieldSection::Autodial, entry.No));
         }
     }
     if (p.Count(r.FleetCount, MaxFleetEntries, "fleet list")) {
         for (int i = 0; i < r.FleetCount; ++i) {
-            const auto& entry = r.Fleets[i];
+            const auto& entry = r.Fleets[static_cast<std::size_t>(i)];
             if (entry.No < 1 || entry.No > MaxFleetEntries) {
                 p.Fail(fmt::format("fleet list entry {}: position {} is not 1..8", i + 1, entry.No));
                 continue;
             }
-            const std::string where = fmt::format("fleet list entry {}", entry.No);
-            const std::size_t address = FleetEntryAddress(entry.No);
-            p.Byte(address, entry.Fleet, "fleet", where);
-            p.Word(address + 1, entry.Id, "ID", where);
+            p.Entry(FieldSection::FleetList, r, static_cast<std::size_t>(i), entry.No,
+                    Where(FieldSection::FleetList, entry.No));
         }
     }
-    p.Text(EmbMessage1, EmbMessageSize, r.EmbMessage1.Raw(), true);
-    p.Text(EmbMessage2, EmbMessageSize, r.EmbMessage2.Raw(), true);
-
     if (p.Count(r.TestFreqCount, MaxTestFreqs, "test frequency")) {
         for (int k = 1; k <= MaxTestFreqs; ++k) {
-            const std::size_t freqs = TestFreqs + TestFreqSize * (k - 1);
-            const std::size_t state = TestStates + k - 1;
-            const auto found = std::find_if(r.TestFreqs.begin(), r.TestFreqs.begin() + r.TestFreqCount,
-                                            [k](const TestFreqEntry& e) { return e.No == k; });
-            if (found == r.TestFreqs.begin() + r.TestFreqCount) {
-                std::fill_n(p.Image.begin() + freqs, TestFreqSize, 0xFF);
-                p.Image[state] = k < 7 ? 0x22 : 0xFF;
+            const int position = FindTestFreq(r, k);
+            if (position == 0) {
+                // No test channel k: no frequencies, and the state the radio
+                // keeps for a test channel never set.
+                for (const FieldDef& f : FieldsOf(FieldSection::TestFreq)) {
+                    const std::size_t address = ImageAddressOf(f.Image, k);
+                    if (f.Image.Form == ImageForm::Bits)
+                        p.Image[address] = k < 7 ? 0x22 : 0xFF;
+                    else
+                        std::fill_n(p.Image.begin() + static_cast<std::ptrdiff_t>(address), 4, 0xFF);
+                }
                 continue;
             }
-            const std::string where = fmt::format("test channel {}", k);
-            p.Freq(freqs, found->RxFreq.Raw(), "RX frequency", where);
-            p.Freq(freqs + 4, found->TxFreq.Raw(), "TX frequency", where);
-            p.Image[state] = static_cast<std::uint8_t>(p.Bits(found->RxState, 4, 4, "RX state", where) +
-                                                       p.Bits(found->TxState, 0, 4, "TX state", where));
+            p.Entry(FieldSection::TestFreq, r, static_cast<std::size_t>(position - 1), k,
+                    Where(FieldSection::TestFreq, k));
         }
     }
 }
 
+// The single sections: model, optional features, keys, scan, DTMF,
+// Kestrel, embedded message (the radio information is not in the image).
 void PackSettings(const ConfigRecord& r, Packer& p) {
-    const DtmfInfo& d = r.Dtmf;
-    p.Byte(DtmfSpeed, d.Speed, "DTMF speed");
-    p.Byte(DtmfFirstDigitTime, d.FirstDigitTime, "DTMF first digit time");
-    p.Byte(DtmfFirstDigitDelay, d.FirstDigitDelay, "DTMF first digit delay");
-    p.Byte(DtmfStarHashTone, d.StarHashTone, "DTMF * and # tone");
-    p.Byte(DtmfDCodeAssignment, d.DCodeAssignment, "DTMF D code assignment");
-    p.Byte(DtmfSideTone, d.SideTone, "DTMF side tone");
-    p.Byte(DtmfGroupCode, d.GroupCode, "DTMF group code");
-    p.Byte(DtmfAutoResetTimer, d.AutoResetTimer, "DTMF auto reset timer");
-    p.Byte(DtmfCallAlert, d.CallAlert, "DTMF call alert");
-    p.Byte(DtmfTranspond, d.Transpond, "DTMF transpond");
-    p.Byte(DtmfClearToTranspond, d.ClearToTranspond, "DTMF clear to transpond");
-    p.Text(DtmfIdCode, DtmfIdCodeSize, d.IdCode.Raw(), false);
-    p.Text(DtmfStunCode, DtmfStunCodeSize, d.StunCode.Raw(), true);
-    p.Byte(DtmfStunType, d.StunType, "DTMF stun type");
-
-    const KestrelInfo& k = r.Kestrel;
-    p.Byte(KestrelFleet, k.Fleet, "Kestrel fleet");
-    p.Word(KestrelId, k.Id, "Kestrel ID");
-    p.Word(KestrelDataTxModDelay, k.DataTxModDelay, "Kestrel data TX modulation delay");
-    p.Byte(KestrelBaudRate, k.BaudRate, "Kestrel baud rate");
-    p.Word(KestrelMessageModeTimer, k.MessageModeTimer, "Kestrel message mode timer");
-    p.Byte(KestrelPttIdSideTone, k.PttIdSideTone, "Kestrel PTT ID side tone");
-
-    p.Byte(KeyPf1, r.Keys.Pf1, "PF1 function");
-    p.Byte(KeyPf2, r.Keys.Pf2, "PF2 function");
-
-    const OptFeatures& o = r.Opt;
-    p.Byte(OptScramblerActivation, o.ScramblerActivation, "scrambler activation");
-    p.Byte(OptScramblerBackup, o.ScramblerBackup, "scrambler backup");
+    for (const SectionDef& s : FieldSections())
+        if (s.MaxEntries == 0) p.Entry(s.Section, r, 0, 0, {});
     p.Image[OptConstantOne] = 1;
-    p.Byte(OptVoiceAnnunciation, o.VoiceAnnunciation, "voice annunciation");
-    p.Byte(OptTimeOutTimer, o.TimeOutTimer, "time-out timer");
-    p.Byte(OptTotPreAlert, o.TotPreAlert, "TOT pre-alert");
-    p.Byte(OptPttIdTiming, o.PttIdTiming, "PTT ID timing");
-    p.Byte(OptPttIdType, o.PttIdType, "PTT ID type");
-    p.Byte(OptSquelchLevel, o.SquelchLevel, "squelch level");
-    p.Byte(OptBatterySave, o.BatterySave, "battery save");
-    p.Byte(OptBeep, o.Beep, "beep");
-    p.Byte(OptCancelOperation, o.CancelOperation, "cancel operation");
-    p.Byte(OptVoxInhibitOnRx, o.VoxInhibitOnRx, "VOX inhibit on receive");
-    p.Byte(OptVox, o.Vox, "VOX");
-    p.Byte(OptVoxGain, o.VoxGain, "VOX gain level");
-    p.Byte(OptVoxDelay, o.VoxDelay, "VOX delay time");
-    p.Byte(OptVoxProceedTone, o.VoxProceedTone, "VOX proceed tone");
-    p.Byte(OptMicSensitivity, o.MicSensitivity, "microphone sensitivity");
-    p.Byte(OptCloneMode, o.CloneMode, "clone mode");
-    p.Text(OptBotCode, OptCodeSize, o.BotCode.Raw(), false);
-    p.Text(OptEotCode, OptCodeSize, o.EotCode.Raw(), false);
-
-    const ScanInfo& s = r.Scan;
-    p.Byte(ScanPriority, s.Priority, "scan priority");
-    p.Byte(ScanPriorityChannel, s.PriorityChannel, "priority channel");
-    p.Byte(ScanLookBackA, s.LookBackA, "look back time A");
-    p.Byte(ScanLookBackB, s.LookBackB, "look back time B");
-    p.Byte(ScanRevertChannel, s.RevertChannel, "revert channel");
-    p.Word(ScanDropoutDelay, s.DropoutDelay, "dropout delay time");
-    p.Word(ScanTxDwellTime, s.TxDwellTime, "TX dwell time");
 }
 
 }  // namespace
@@ -265,8 +234,6 @@ Status PackImage(const ConfigRecord& record, RadioImageBytes& image) {
     PackChannels(record, p);
     for (std::size_t i = 0; i < 5; ++i)
         p.Image[Identifier + i] = static_cast<std::uint8_t>(IdentifierText[i]);
-    p.Byte(image::BandCode, record.BandCode, "band code");
-    p.Byte(image::ModelCode, record.ModelCode, "model code");
     p.Image[ModelConstantFF] = 0xFF;
     PackLists(record, p);
     PackSettings(record, p);
@@ -313,149 +280,93 @@ int Word(const RadioImageBytes& img, std::size_t address) {
     return img[address] + 256 * img[address + 1];
 }
 
-template <std::size_t N>
-FixedText<N> WithNulWhenShorter(const std::string& text) {
-    return FixedText<N>::WithNul(text);  // a full-width text loses its NUL
-}
-
-void UnpackChannels(const RadioImageBytes& img, ConfigRecord& r) {
-    r.ChNum = 0;
-    for (int n = 1; n <= MaxChannels; ++n) {
-        const std::size_t base = ChannelSize * n;
-        const auto rx = FreqText(img, base + ChRx, false);
-        if (!rx) continue;  // no valid receive frequency: no channel
-        ChannelEntry& ch = r.Channels[r.ChNum++];
-        const bool low = n <= 8;
-        const int bit = low ? n - 1 : n - 9;
-        ch.ScanAdd = (img[low ? ScanAddLow : ScanAddHigh] >> bit) & 1;
-        ch.InUse = 1;
-        ch.ChNo = static_cast<Integer>(n);
-        ch.RxFreq.Set(*rx);
-        ch.TxFreq.Set(FreqText(img, base + ChTx, true).value_or(std::string(NoFreq)));
-        ch.DecTone.Set(TwoDigits(img[base + ChDecTone + 1]) + TwoDigits(img[base + ChDecTone]));
-        ch.EncTone.Set(TwoDigits(img[base + ChEncTone + 1]) + TwoDigits(img[base + ChEncTone]));
-        const int f1 = img[base + ChFlags1];
-        const int f2 = img[base + ChFlags2];
-        const int f3 = img[base + ChFlags3];
-        ch.SpUnmute = static_cast<Integer>((f1 >> SpUnmuteBit) & 3);
-        ch.BusyLockout = static_cast<Integer>((f1 >> BusyLockoutBit) & 3);
-        ch.OptSignal = static_cast<Integer>((f1 >> OptSignalBit) & 3);
-        ch.Compander = static_cast<Integer>((f1 >> CompanderBit) & 1);
-        ch.BeatShift = static_cast<Integer>((f2 >> BeatShiftBit) & 1);
-        ch.TxPower = static_cast<Integer>((f2 >> TxPowerBit) & 1);
-        ch.Bandwidth = static_cast<Integer>((f2 >> BandwidthBit) & 1);
-        ch.SpareFlag = static_cast<Integer>((f3 >> SpareFlagBit) & 1);
-        ch.TxOff = static_cast<Integer>((f3 >> TxOffBit) & 1);
-        ch.PttId = static_cast<Integer>((f3 >> PttIdBit) & 1);
-        ch.AutodialMemory = static_cast<Integer>(img[base + ChAutodial] & 7);
-        if (ch.SpUnmute > 2) ch.SpUnmute = 0;
+// One field of the entry numbered no (0 outside the lists), kept inside
+// its rule.
+void UnpackField(const FieldDef& f, const RadioImageBytes& img, ConfigRecord& r, std::size_t slot, int no) {
+    const std::size_t address = ImageAddressOf(f.Image, no);
+    auto number = [&](long value) { f.Place.SetNumber(r, slot, ApplyRule(f.Rule, value)); };
+    auto text = [&](std::string value) { StoreAt(f, r, slot, ApplyRule(f.Rule, std::move(value))); };
+    switch (f.Image.Form) {
+        case ImageForm::None:
+            break;
+        case ImageForm::Byte:
+            number(img[address]);
+            break;
+        case ImageForm::Word:
+            number(Word(img, address));
+            break;
+        case ImageForm::Bits:
+            number((img[address] >> f.Image.Bit) & ((1 << f.Image.Width) - 1));
+            break;
+        case ImageForm::ListBit:
+            number((img[address] & ListBitMask(no)) != 0 ? 1 : 0);
+            break;
+        case ImageForm::Text:
+        case ImageForm::TextOver:
+            text(CodeText(img, address, static_cast<std::size_t>(f.Image.Width)));
+            break;
+        case ImageForm::Frequency:
+        case ImageForm::FrequencyOrNone:
+            text(FreqText(img, address, f.Image.Form == ImageForm::FrequencyOrNone)
+                     .value_or(std::string(NoFreq)));
+            break;
+        case ImageForm::Tone:
+            text(TwoDigits(img[address + 1]) + TwoDigits(img[address]));
+            break;
     }
 }
 
+void UnpackEntry(FieldSection section, const RadioImageBytes& img, ConfigRecord& r, std::size_t slot,
+                 int no) {
+    for (const FieldDef& f : FieldsOf(section)) UnpackField(f, img, r, slot, no);
+}
+
+std::size_t AddressOf(std::string_view field, int no) {
+    return ImageAddressOf(FindField(field)->Image, no);
+}
+
+// A channel is there when its receive frequency is valid BCD.
+void UnpackChannels(const RadioImageBytes& img, ConfigRecord& r) {
+    r.ChNum = 0;
+    for (int n = 1; n <= MaxChannels; ++n) {
+        if (!FreqText(img, AddressOf("channel.rx_freq", n), false)) continue;
+        const auto slot = static_cast<std::size_t>(r.ChNum++);
+        ChannelEntry& ch = r.Channels[slot];
+        ch.InUse = 1;
+        ch.ChNo = static_cast<Integer>(n);
+        UnpackEntry(FieldSection::Channel, img, r, slot, n);
+    }
+}
+
+// An autodial memory is there when its code is not empty, a fleet list
+// entry when its fleet byte is not 0xFF, a test channel when both its
+// frequencies read (a byte that is neither BCD nor 0xFF leaves no usable
+// test channel) and it has a receive frequency.
 void UnpackLists(const RadioImageBytes& img, ConfigRecord& r) {
     r.AutodialCount = 0;
     for (int m = 1; m <= MaxAutodial; ++m) {
-        const std::string code = CodeText(img, Autodial + AutodialSize * (m - 1), AutodialSize);
-        if (code.empty()) continue;
-        AutodialEntry& entry = r.Autodial[r.AutodialCount++];
-        entry.No = static_cast<Integer>(m);
-        entry.Code = WithNulWhenShorter<16>(code);
+        if (CodeText(img, AddressOf("autodial.code", m), 1).empty()) continue;
+        const auto slot = static_cast<std::size_t>(r.AutodialCount++);
+        r.Autodial[slot].No = static_cast<Integer>(m);
+        UnpackEntry(FieldSection::Autodial, img, r, slot, m);
     }
 
     r.FleetCount = 0;
     for (int p = 1; p <= MaxFleetEntries; ++p) {
-        const std::size_t address = FleetEntryAddress(p);
-        if (img[address] == 0xFF) continue;
-        FleetEntry& entry = r.Fleets[r.FleetCount++];
-        entry.No = static_cast<Integer>(p);
-        entry.Fleet = img[address];
-        entry.Id = Word(img, address + 1);
+        if (img[AddressOf("fleet_list.fleet", p)] == 0xFF) continue;
+        const auto slot = static_cast<std::size_t>(r.FleetCount++);
+        r.Fleets[slot].No = static_cast<Integer>(p);
+        UnpackEntry(FieldSection::FleetList, img, r, slot, p);
     }
 
-    r.EmbMessage1 = WithNulWhenShorter<32>(CodeText(img, EmbMessage1, EmbMessageSize));
-    r.EmbMessage2 = WithNulWhenShorter<32>(CodeText(img, EmbMessage2, EmbMessageSize));
-}
-
-void UnpackSettings(const RadioImageBytes& img, ConfigRecord& r) {
-    DtmfInfo& d = r.Dtmf;
-    d.Speed = static_cast<Integer>(Validated(img[DtmfSpeed], DtmfSmallRule));
-    d.FirstDigitTime = static_cast<Integer>(Validated(img[DtmfFirstDigitTime], DtmfSmallRule));
-    d.FirstDigitDelay = static_cast<Integer>(ValidatedFirstDigitDelay(img[DtmfFirstDigitDelay]));
-    d.StarHashTone = static_cast<Integer>(Validated(img[DtmfStarHashTone], DtmfSmallRule));
-    d.DCodeAssignment = static_cast<Integer>(Validated(img[DtmfDCodeAssignment], DCodeAssignmentRule));
-    d.SideTone = static_cast<Integer>(Validated(img[DtmfSideTone], DtmfSideToneRule));
-    d.GroupCode = static_cast<Integer>(ValidatedGroupCode(img[DtmfGroupCode]));
-    d.AutoResetTimer = static_cast<Integer>(Validated(img[DtmfAutoResetTimer], AutoResetTimerRule));
-    d.CallAlert = static_cast<Integer>(Validated(img[DtmfCallAlert], CallAlertRule));
-    d.Transpond = static_cast<Integer>(Validated(img[DtmfTranspond], CallAlertRule));
-    d.ClearToTranspond = static_cast<Integer>(Validated(img[DtmfClearToTranspond], ClearToTranspondRule));
-    const std::string id = CodeText(img, DtmfIdCode, DtmfIdCodeSize);
-    const bool digits = std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
-    d.IdCode.Set(digits && id.size() >= 3 ? id : "000");
-    d.StunCode = WithNulWhenShorter<10>(CodeText(img, DtmfStunCode, DtmfStunCodeSize));
-    d.StunType = static_cast<Integer>(Validated(img[DtmfStunType], ClearToTranspondRule));
-
-    KestrelInfo& k = r.Kestrel;
-    k.Fleet = static_cast<Integer>(Validated(img[KestrelFleet], KestrelFleetRule));
-    k.Id = Validated(Word(img, KestrelId), KestrelIdRule);
-    k.BaudRate = static_cast<Integer>(Validated(img[KestrelBaudRate], BaudRateRule));
-    k.DataTxModDelay = Validated(Word(img, KestrelDataTxModDelay), DataTxModDelayRule);
-    k.MessageModeTimer = Validated(Word(img, KestrelMessageModeTimer), MessageModeTimerRule);
-    k.PttIdSideTone = static_cast<Integer>(Validated(img[KestrelPttIdSideTone], PttIdSideToneRule));
-
-    r.Keys.Pf1 = static_cast<Integer>(ValidatedKey(img[KeyPf1]));
-    r.Keys.Pf2 = static_cast<Integer>(ValidatedKey(img[KeyPf2]));
-
-    OptFeatures& o = r.Opt;
-    auto byte = [&](std::size_t address, RangeRule rule) {
-        return static_cast<Integer>(Validated(img[address], rule));
-    };
-    o.TimeOutTimer = byte(OptTimeOutTimer, TimeOutTimerRule);
-    o.TotPreAlert = byte(OptTotPreAlert, TotPreAlertRule);
-    o.SquelchLevel = byte(OptSquelchLevel, SquelchLevelRule);
-    o.MicSensitivity = byte(OptMicSensitivity, OffOnRule);
-    o.VoiceAnnunciation = byte(OptVoiceAnnunciation, VoiceAnnunciationRule);
-    o.BatterySave = byte(OptBatterySave, OffOnRule);
-    o.Beep = byte(OptBeep, BeepRule);
-    o.ScramblerActivation = byte(OptScramblerActivation, OffOnRule);
-    o.ScramblerBackup = byte(OptScramblerBackup, OffOnRule);
-    o.PttIdType = byte(OptPttIdType, OffOnRule);
-    o.PttIdTiming = byte(OptPttIdTiming, PttIdTimingRule);
-    o.BotCode = WithNulWhenShorter<16>(CodeText(img, OptBotCode, OptCodeSize));
-    o.EotCode = WithNulWhenShorter<16>(CodeText(img, OptEotCode, OptCodeSize));
-    o.Vox = byte(OptVox, OffOnRule);
-    o.VoxGain = byte(OptVoxGain, VoxGainRule);
-    o.VoxDelay = byte(OptVoxDelay, VoxDelayRule);
-    o.CancelOperation = byte(OptCancelOperation, OffOnRule);
-    o.VoxProceedTone = byte(OptVoxProceedTone, OffOnRule);
-    o.VoxInhibitOnRx = byte(OptVoxInhibitOnRx, OffOnRule);
-    o.CloneMode = byte(OptCloneMode, OffOnRule);
-
-    ScanInfo& s = r.Scan;
-    s.Priority = byte(ScanPriority, ScanPriorityRule);
-    s.PriorityChannel = byte(ScanPriorityChannel, PriorityChannelRule);
-    s.LookBackA = byte(ScanLookBackA, LookBackARule);
-    s.LookBackB = byte(ScanLookBackB, LookBackBRule);
-    s.RevertChannel = byte(ScanRevertChannel, RevertChannelRule);
-    s.DropoutDelay = static_cast<Integer>(Validated(Word(img, ScanDropoutDelay), ScanTimeRule));
-    s.TxDwellTime = static_cast<Integer>(Validated(Word(img, ScanTxDwellTime), ScanTimeRule));
-}
-
-void UnpackTestFreqs(const RadioImageBytes& img, ConfigRecord& r) {
     r.TestFreqCount = 0;
     for (int k = 1; k <= MaxTestFreqs; ++k) {
-        const std::size_t address = TestFreqs + TestFreqSize * (k - 1);
-        const auto rx = FreqText(img, address, true);
-        const auto tx = FreqText(img, address + 4, true);
-        // A byte that is neither BCD nor 0xFF leaves no usable test channel.
+        const auto rx = FreqText(img, AddressOf("test_freq.rx_freq", k), true);
+        const auto tx = FreqText(img, AddressOf("test_freq.tx_freq", k), true);
         if (!rx || !tx || *rx == NoFreq) continue;
-        TestFreqEntry& entry = r.TestFreqs[r.TestFreqCount++];
-        entry.No = static_cast<Integer>(k);
-        entry.RxFreq.Set(*rx);
-        entry.TxFreq.Set(*tx);
-        const std::uint8_t state = img[TestStates + k - 1];
-        entry.RxState = static_cast<Integer>(state >> 4);
-        entry.TxState = static_cast<Integer>(state & 0x0F);
+        const auto slot = static_cast<std::size_t>(r.TestFreqCount++);
+        r.TestFreqs[slot].No = static_cast<Integer>(k);
+        UnpackEntry(FieldSection::TestFreq, img, r, slot, k);
     }
 }
 
@@ -465,13 +376,11 @@ void UnpackImage(Document& doc) {
     const RadioImageBytes& img = doc.RadioImage;
     ConfigRecord& r = doc.WorkRecord;
     UnpackChannels(img, r);
-    r.BandCode = img[image::BandCode];
-    r.ModelCode = img[image::ModelCode];
+    for (const SectionDef& s : FieldSections())
+        if (s.MaxEntries == 0) UnpackEntry(s.Section, img, r, 0, 0);
     r.ModelText.Set(ModelTextOf(r.BandCode, r.ModelCode));
     LoadModelSection(doc, r);
     UnpackLists(img, r);
-    UnpackSettings(img, r);
-    UnpackTestFreqs(img, r);
 }
 
 }  // namespace vrt

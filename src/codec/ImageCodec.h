@@ -1,7 +1,8 @@
 #pragma once
 // The radio's 1024-byte memory image and the working configuration: what
 // is written to a radio is packed from the record, what is read is unpacked
-// into it. The layout is in ImageLayout.h.
+// into it, field by field as the field tables place them; ImageLayout.h maps
+// the image.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,7 +30,7 @@ inline Status PackImage(Document& doc) {
 // BCD), model section (and with it ModelNo, BandText, BandLow, BandHigh),
 // autodial and fleet lists, embedded message, DTMF, Kestrel, keys, optional
 // features, scan and test frequencies, each value through the range checks
-// of ImageValidation.h. The information record fields are left alone.
+// of the field tables (FieldTable.h). The information record fields are left alone.
 // Never fails: any image gives a record.
 void UnpackImage(Document& doc);
 

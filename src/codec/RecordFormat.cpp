@@ -2,108 +2,87 @@
 
 #include <fmt/format.h>
 
-#include <cassert>
+#include <algorithm>
+#include <iterator>
 
 namespace vrt {
 
 namespace {
 
-class Writer {
-public:
-    StoredRecord Bytes{};
-    std::size_t At = 0;
-
-    void Put(Integer v) {
-        const auto u = static_cast<std::uint16_t>(v);
-        Bytes[At++] = static_cast<std::uint8_t>(u & 0xFF);
-        Bytes[At++] = static_cast<std::uint8_t>(u >> 8);
-    }
-    void Put(Long v) {
-        const auto u = static_cast<std::uint32_t>(v);
-        for (int i = 0; i < 4; ++i) Bytes[At++] = static_cast<std::uint8_t>((u >> (8 * i)) & 0xFF);
-    }
-    template <std::size_t N>
-    void Put(const FixedText<N>& t) {
-        for (char c : t.Bytes) Bytes[At++] = static_cast<std::uint8_t>(c);
-    }
-};
-
-class Reader {
-public:
-    explicit Reader(std::span<const std::uint8_t, StoredRecordSize> bytes) : Bytes(bytes) {}
-    std::span<const std::uint8_t, StoredRecordSize> Bytes;
-    std::size_t At = 0;
-
-    void Get(Integer& v) {
-        v = static_cast<Integer>(static_cast<std::uint16_t>(Bytes[At] | (Bytes[At + 1] << 8)));
-        At += 2;
-    }
-    void Get(Long& v) {
-        std::uint32_t u = 0;
-        for (int i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(Bytes[At + i]) << (8 * i);
-        v = static_cast<Long>(u);
-        At += 4;
-    }
-    template <std::size_t N>
-    void Get(FixedText<N>& t) {
-        for (char& c : t.Bytes) c = static_cast<char>(Bytes[At++]);
-    }
-};
-
-// One field list for both directions, in stored order.
-template <typename IO, typename Record>
-void Fields(IO& io, Record& r) {
-    io(r.ChNum);
-    for (auto& c : r.Channels) {
-        io(c.ChNo), io(c.InUse), io(c.RxFreq), io(c.TxFreq), io(c.SpareFlag), io(c.TxOff);
-        io(c.DecTone), io(c.EncTone), io(c.OptSignal), io(c.SpUnmute), io(c.TxPower);
-        io(c.Bandwidth), io(c.BusyLockout), io(c.PttId), io(c.AutodialMemory), io(c.BeatShift);
-        io(c.ScanAdd), io(c.Compander);
-    }
-    io(r.ModelText), io(r.ModelCode), io(r.BandCode);
-    io(r.RadioDate), io(r.RadioVersion), io(r.RadioModel), io(r.RadioBandCode), io(r.RadioMark);
-    auto& o = r.Opt;
-    io(o.TimeOutTimer), io(o.TotPreAlert), io(o.SquelchLevel), io(o.MicSensitivity);
-    io(o.VoiceAnnunciation), io(o.BatterySave), io(o.Beep), io(o.ScramblerActivation);
-    io(o.ScramblerBackup), io(o.PttIdType), io(o.PttIdTiming), io(o.BotCode), io(o.EotCode);
-    io(o.Vox), io(o.VoxGain), io(o.VoxDelay), io(o.CancelOperation), io(o.VoxProceedTone);
-    io(o.VoxInhibitOnRx), io(o.CloneMode);
-    io(r.Keys.Pf1), io(r.Keys.Pf2);
-    auto& s = r.Scan;
-    io(s.Priority), io(s.PriorityChannel), io(s.LookBackA), io(s.LookBackB), io(s.RevertChannel);
-    io(s.DropoutDelay), io(s.TxDwellTime);
-    auto& d = r.Dtmf;
-    io(d.Speed), io(d.FirstDigitTime), io(d.FirstDigitDelay), io(d.StarHashTone), io(d.DCodeAssignment);
-    io(d.SideTone), io(d.IdCode), io(d.GroupCode), io(d.AutoResetTimer), io(d.CallAlert);
-    io(d.Transpond), io(d.ClearToTranspond), io(d.StunCode), io(d.StunType);
-    auto& k = r.Kestrel;
-    io(k.Fleet), io(k.Id), io(k.BaudRate), io(k.DataTxModDelay), io(k.MessageModeTimer);
-    io(k.PttIdSideTone);
-    io(r.AutodialCount);
-    for (auto& a : r.Autodial) io(a.No), io(a.Code);
-    io(r.TestFreqCount);
-    for (auto& t : r.TestFreqs) io(t.No), io(t.RxFreq), io(t.TxFreq), io(t.RxState), io(t.TxState);
-    io(r.EmbMessage1), io(r.EmbMessage2);
-    io(r.FleetCount);
-    for (auto& f : r.Fleets) io(f.No), io(f.Fleet), io(f.Id);
+void PutNumber(StoredRecord& bytes, std::size_t at, std::size_t width, long value) {
+    const auto u = static_cast<std::uint32_t>(value);
+    for (std::size_t i = 0; i < width; ++i) bytes[at + i] = static_cast<std::uint8_t>((u >> (8 * i)) & 0xFF);
 }
+
+long GetNumber(std::span<const std::uint8_t, StoredRecordSize> bytes, std::size_t at, std::size_t width) {
+    std::uint32_t u = 0;
+    for (std::size_t i = 0; i < width; ++i) u |= static_cast<std::uint32_t>(bytes[at + i]) << (8 * i);
+    if (width == 2) return static_cast<Integer>(static_cast<std::uint16_t>(u));
+    return static_cast<Long>(u);
+}
+
+std::size_t Stride(FieldSection section) {
+    return SectionDefOf(section).DatStride;
+}
+
+// The list bookkeeping: the counts and the numbers of the entries.
+const StoredPlace Bookkeeping[] = {
+    {At<&ConfigRecord::ChNum>(), record::ChNum, 0, 1},
+    {At<&ChannelEntry::ChNo>(), record::Channels, Stride(FieldSection::Channel), MaxChannels},
+    {At<&ChannelEntry::InUse>(), record::Channels + 2, Stride(FieldSection::Channel), MaxChannels},
+    {At<&ConfigRecord::AutodialCount>(), record::AutodialCount, 0, 1},
+    {At<&AutodialEntry::No>(), record::AutodialCount + 2, Stride(FieldSection::Autodial), MaxAutodial},
+    {At<&ConfigRecord::TestFreqCount>(), record::TestFreqCount, 0, 1},
+    {At<&TestFreqEntry::No>(), record::TestFreqCount + 2, Stride(FieldSection::TestFreq), MaxTestFreqs},
+    {At<&ConfigRecord::FleetCount>(), record::FleetCount, 0, 1},
+    {At<&FleetEntry::No>(), record::FleetCount + 2, Stride(FieldSection::FleetList), MaxFleetEntries},
+};
 
 }  // namespace
 
+const std::vector<StoredPlace>& StoredLayout() {
+    static const std::vector<StoredPlace> places = [] {
+        std::vector<StoredPlace> all(std::begin(Bookkeeping), std::end(Bookkeeping));
+        for (const FieldDef* f : AllFieldDefs()) {
+            const SectionDef& s = SectionDefOf(f->Section);
+            all.push_back({f->Place, f->DatOffset, s.DatStride, std::max(1, s.MaxEntries)});
+        }
+        return all;
+    }();
+    return places;
+}
+
 StoredRecord SerializeRecord(const ConfigRecord& record) {
-    Writer w;
-    auto put = [&w](const auto& field) { w.Put(field); };
-    Fields(put, record);
-    assert(w.At == StoredRecordSize);
-    return w.Bytes;
+    StoredRecord bytes{};
+    for (const StoredPlace& p : StoredLayout()) {
+        for (int slot = 0; slot < p.Slots; ++slot) {
+            const std::size_t at = p.Offset + p.Stride * static_cast<std::size_t>(slot);
+            const auto s = static_cast<std::size_t>(slot);
+            if (p.Place.GetNumber) {
+                PutNumber(bytes, at, p.Place.Width, p.Place.GetNumber(record, s));
+            } else {
+                const std::string_view text = p.Place.GetText(record, s);
+                std::copy(text.begin(), text.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+            }
+        }
+    }
+    return bytes;
 }
 
 ConfigRecord DeserializeRecord(std::span<const std::uint8_t, StoredRecordSize> bytes) {
-    Reader rd(bytes);
     ConfigRecord record;
-    auto get = [&rd](auto& field) { rd.Get(field); };
-    Fields(get, record);
-    assert(rd.At == StoredRecordSize);
+    for (const StoredPlace& p : StoredLayout()) {
+        for (int slot = 0; slot < p.Slots; ++slot) {
+            const std::size_t at = p.Offset + p.Stride * static_cast<std::size_t>(slot);
+            const auto s = static_cast<std::size_t>(slot);
+            if (p.Place.SetNumber) {
+                p.Place.SetNumber(record, s, GetNumber(bytes, at, p.Place.Width));
+            } else {
+                const std::span<char> text = p.Place.TextBytes(record, s);
+                for (std::size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>(bytes[at + i]);
+            }
+        }
+    }
     return record;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The stored form of a ConfigRecord: 1641 bytes, every field in record
 // order, Integers as 2 bytes and Longs as 4 bytes (signed, little-endian),
-// texts as their exact bytes, no gaps. Written and read field by field.
+// texts as their exact bytes, no gaps. Written and read field by field,
+// each at the offset its row of the field tables gives (FieldTable.h); the
+// list counts and entry numbers are the only places kept here.
 //
 //      0  ChNum                      1011  autodial count
 //      2  channels, 16 x 52          1013  autodial entries, 8 x 18
@@ -16,8 +18,10 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "codec/ConfigRecord.h"
+#include "codec/FieldTable.h"
 #include "codec/Status.h"
 
 namespace vrt {
@@ -25,22 +29,23 @@ namespace vrt {
 namespace record {
 inline constexpr std::size_t ChNum = 0;
 inline constexpr std::size_t Channels = 2;
-inline constexpr std::size_t ChannelSize = 52;
-inline constexpr std::size_t ModelSection = 834;
-inline constexpr std::size_t Identification = 842;
-inline constexpr std::size_t Opt = 863;
-inline constexpr std::size_t Keys = 931;
-inline constexpr std::size_t Scan = 935;
-inline constexpr std::size_t Dtmf = 949;
-inline constexpr std::size_t Kestrel = 993;
 inline constexpr std::size_t AutodialCount = 1011;
 inline constexpr std::size_t TestFreqCount = 1157;
-inline constexpr std::size_t EmbMessage = 1511;
 inline constexpr std::size_t FleetCount = 1575;
-inline constexpr std::size_t End = 1641;
 }  // namespace record
 
 using StoredRecord = std::array<std::uint8_t, StoredRecordSize>;
+
+// Where one member of the record is stored: at Offset for slot 0 and Stride
+// bytes further for each of Slots slots, Place.Width bytes each.
+struct StoredPlace {
+    FieldPlace Place;
+    std::size_t Offset;
+    std::size_t Stride;
+    int Slots;
+};
+// Every stored place: the list bookkeeping and every row of the field tables.
+const std::vector<StoredPlace>& StoredLayout();
 
 StoredRecord SerializeRecord(const ConfigRecord& record);
 // Reads the stored form; any bytes give a record (see CheckRecordStructure).

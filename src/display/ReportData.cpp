@@ -4,9 +4,10 @@
 
 #include <algorithm>
 
+#include "codec/FreqCodec.h"
 #include "display/ChannelCellText.h"
 #include "display/EditorValues.h"
-#include "codec/FreqCodec.h"
+#include "display/FieldWords.h"
 #include "texts/ChannelInfoTexts.h"
 #include "texts/DtmfTexts.h"
 #include "texts/FleetTexts.h"
@@ -36,14 +37,14 @@ ReportLine Check(std::string label, bool on, int language, bool hidden = false) 
             hidden};
 }
 
-// The list's shown entry for a value: index -1 shows nothing.
-std::string Shown(const std::vector<std::string>& items, int index) {
-    return ItemAt(items, index);
-}
-
-// The two PTT ID lists put a value past their end back to their first entry.
-std::string ShownOrFirst(const std::vector<std::string>& items, int index) {
-    return Shown(items, index >= static_cast<int>(items.size()) ? 0 : index);
+// A line showing a field of the working record as its editor does: a
+// check box gets its ON/OFF word, anything else its shown text.
+ReportLine FieldLine(const Document& doc, int language, std::string label, std::string_view field,
+                     bool hidden = false) {
+    const FieldDef* f = FindField(field);
+    const bool check = f && (f->Words == ShownAs::Check || f->Words == ShownAs::CheckNonZero);
+    return {std::move(label), FieldWordOf(doc, language, field),
+            check ? ReportLineKind::Check : ReportLineKind::List, hidden};
 }
 
 std::string Frequency(const Document& doc, std::string_view stored) {
@@ -51,19 +52,6 @@ std::string Frequency(const Document& doc, std::string_view stored) {
 }
 
 }  // namespace
-
-std::string Latin1ToUtf8(std::string_view bytes) {
-    std::string out;
-    for (unsigned char c : bytes) {
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
-    return out;
-}
 
 ReportHeader ReportHeaderOf(const Document& doc, int language) {
     return {texts::print::ReportTitle.In(language),
@@ -107,7 +95,6 @@ std::vector<ChannelBlock> ChannelBlocks(const Document& doc, int language) {
 }
 
 ReportSection OptionSection(const Document& doc, int language) {
-    const OptFeatures& o = doc.WorkRecord.Opt;
     auto general = [&](int i) {
         return std::string(opt::GeneralLabels.In(language, static_cast<std::size_t>(i)));
     };
@@ -119,68 +106,61 @@ ReportSection OptionSection(const Document& doc, int language) {
     auto voxLabel = [&](int i) {
         return std::string(opt::VoxLabels.In(language, static_cast<std::size_t>(i)));
     };
-    const auto mic = MicSensitivityItems(language);
+    auto line = [&](std::string label, std::string_view field, bool hidden = false) {
+        return FieldLine(doc, language, std::move(label), field, hidden);
+    };
     const bool hidden = true;
-    return {
-        opt::OptCaption.In(language),
-        {
-            List(general(0), Shown(TimeOutItems(), TimeOutIndex(o.TimeOutTimer))),
-            List(general(1),
-                 Shown(OffNumberItems(PreAlertMax, language), OffNumberIndex(o.TotPreAlert, PreAlertMax))),
-            List(general(2), Shown(NumberItems(0, SquelchMax), NumberIndex(o.SquelchLevel, 0, SquelchMax))),
-            List(general(3), Shown(mic, WordIndex(o.MicSensitivity, static_cast<int>(mic.size()))), hidden),
-            List(general(4), Shown(VoiceAnnunciationItems(doc.ModelNo, language),
-                                   VoiceAnnunciationIndex(o.VoiceAnnunciation, doc.ModelNo))),
-            Check(generalCheck(0), o.BatterySave == 1, language),
-            Check(generalCheck(1), o.Beep == 1, language),
-            Check(generalCheck(2), o.ScramblerActivation == 1, language, hidden),
-            Check(generalCheck(3), o.ScramblerBackup == 1, language, hidden),
-            List(ptt(0), ShownOrFirst(PttIdTypeItems(language), o.PttIdType), hidden),
-            List(ptt(1), ShownOrFirst(PttIdTimingItems(language), o.PttIdTiming), hidden),
-            List(ptt(2), Latin1ToUtf8(o.BotCode.BeforeNul()), hidden),
-            List(ptt(3), Latin1ToUtf8(o.EotCode.BeforeNul()), hidden),
-            Check(vox(0), o.Vox == 1, language),
-            List(voxLabel(0),
-                 Shown(OffNumberItems(VoxGainMax, language), OffNumberIndex(o.VoxGain, VoxGainMax))),
-            List(voxLabel(1), Shown(VoxDelayItems(), VoxDelayIndex(o.VoxDelay))),
-            Check(vox(1), o.CancelOperation == 1, language),
-            Check(vox(2), o.VoxProceedTone == 1, language),
-            Check(vox(3), o.VoxInhibitOnRx == 1, language),
-            Check(opt::CloneMode.In(language), o.CloneMode == 1, language),
-        }};
+    return {opt::OptCaption.In(language),
+            {
+                line(general(0), "option.tot"),
+                line(general(1), "option.tot_pre_alert"),
+                line(general(2), "option.squelch"),
+                line(general(3), "option.mic_sensitivity", hidden),
+                line(general(4), "option.voice_annunciation"),
+                line(generalCheck(0), "option.battery_save"),
+                line(generalCheck(1), "option.beep"),
+                line(generalCheck(2), "option.scrambler", hidden),
+                line(generalCheck(3), "option.scrambler_backup", hidden),
+                line(ptt(0), "option.ptt_id_type", hidden),
+                line(ptt(1), "option.ptt_id_timing", hidden),
+                line(ptt(2), "option.bot_code", hidden),
+                line(ptt(3), "option.eot_code", hidden),
+                line(vox(0), "option.vox"),
+                line(voxLabel(0), "option.vox_gain"),
+                line(voxLabel(1), "option.vox_delay"),
+                line(vox(1), "option.cancel_operation"),
+                line(vox(2), "option.vox_proceed_tone"),
+                line(vox(3), "option.vox_inhibit_on_rx"),
+                line(opt::CloneMode.In(language), "option.clone_mode"),
+            }};
 }
 
 ReportSection KeySection(const Document& doc, int language) {
-    const KeyAssign& k = doc.WorkRecord.Keys;
-    const auto names = KeyListNames(language);
     return {opt::KeyCaption.In(language),
-            {List(opt::KeyLabels.In(language, 0), Shown(names, KeyListIndex(k.Pf1))),
-             List(opt::KeyLabels.In(language, 1), Shown(names, KeyListIndex(k.Pf2)))}};
+            {FieldLine(doc, language, opt::KeyLabels.In(language, 0), "key.pf1"),
+             FieldLine(doc, language, opt::KeyLabels.In(language, 1), "key.pf2")}};
 }
 
 ReportSection ScanSection(const Document& doc, int language) {
-    const ScanInfo& s = doc.WorkRecord.Scan;
-    auto label = [&](int i) { return std::string(scan::Labels.In(language, static_cast<std::size_t>(i))); };
-    const auto delays = NumberItems(0, ScanDelayMax);
+    auto line = [&](int i, std::string_view field) {
+        return FieldLine(doc, language, scan::Labels.In(language, static_cast<std::size_t>(i)), field);
+    };
     return {scan::Caption.In(language),
             {
-                List(label(0), Shown(PriorityModeItems(language), WordIndex(s.Priority, 3))),
-                List(label(1), Shown(PriorityChannelItems(doc.ModelNo, language),
-                                     PriorityChannelIndex(s.PriorityChannel, doc.ModelNo))),
-                List(label(2), Shown(LookBackItems(), LookBackIndex(s.LookBackA))),
-                List(label(3), Shown(LookBackItems(), LookBackIndex(s.LookBackB))),
-                List(label(4),
-                     Shown(RevertItems(s.Priority, language), RevertIndex(s.Priority, s.RevertChannel))),
-                List(label(5), Shown(delays, NumberIndex(s.DropoutDelay, 0, ScanDelayMax))),
-                List(label(6), Shown(delays, NumberIndex(s.TxDwellTime, 0, ScanDelayMax))),
+                line(0, "scan.priority"),
+                line(1, "scan.priority_channel"),
+                line(2, "scan.look_back_a"),
+                line(3, "scan.look_back_b"),
+                line(4, "scan.revert_channel"),
+                line(5, "scan.dropout_delay"),
+                line(6, "scan.tx_dwell_time"),
             }};
 }
 
 ReportSection MessageSection(const Document& doc, int language) {
-    const ConfigRecord& rec = doc.WorkRecord;
     return {fleet::EmbMsgCaption.In(language),
-            {{"", Latin1ToUtf8(rec.EmbMessage1.BeforeNul()), ReportLineKind::Text},
-             {"", Latin1ToUtf8(rec.EmbMessage2.BeforeNul()), ReportLineKind::Text}}};
+            {{"", FieldWordOf(doc, language, "message.line1"), ReportLineKind::Text},
+             {"", FieldWordOf(doc, language, "message.line2"), ReportLineKind::Text}}};
 }
 
 ReportSection SectionOf(PrintSection section, const Document& doc, int language) {
@@ -200,38 +180,31 @@ ReportSection SectionOf(PrintSection section, const Document& doc, int language)
 }
 
 ReportSection DtmfSection(const Document& doc, int language) {
-    const DtmfInfo& d = doc.WorkRecord.Dtmf;
-    auto enc = [&](int i) {
-        return std::string(dtmf::EncodeLabels.In(language, static_cast<std::size_t>(i)));
+    auto line = [&](const auto& labels, int i, std::string_view field) {
+        return FieldLine(doc, language, labels.In(language, static_cast<std::size_t>(i)), field);
     };
-    auto dec = [&](int i) {
-        return std::string(dtmf::DecodeLabels.In(language, static_cast<std::size_t>(i)));
+    auto check = [&](const LabelText& label, std::string_view field) {
+        return FieldLine(doc, language, label.In(language), field);
     };
-    auto stun = [&](int i) {
-        return std::string(dtmf::StunLabels.In(language, static_cast<std::size_t>(i)));
-    };
-    const auto callAlert = CallAlertItems(language);
-    const auto transpond = TranspondItems(language);
-    const auto stunType = StunTypeItems(language);
-    const auto dCode = DCodeAssignmentItems(language);
-    const std::string stunCode = Latin1ToUtf8(d.StunCode.BeforeNul());
-    return {dtmf::Caption.In(language),
-            {
-                List(enc(0), Shown(DtmfSpeedItems(), WordIndex(d.Speed, 4))),
-                List(enc(1), Shown(DtmfToneTimeItems(), WordIndex(d.FirstDigitTime, 4))),
-                List(enc(2), Shown(FirstDigitDelayItems(), FirstDigitDelayIndex(d.FirstDigitDelay))),
-                List(enc(3), Shown(DtmfToneTimeItems(), WordIndex(d.StarHashTone, 4))),
-                List(enc(4), Shown(dCode, WordIndex(d.DCodeAssignment, static_cast<int>(dCode.size())))),
-                Check(dtmf::SideTone.In(language), d.SideTone != 0, language),
-                List(dec(0), Latin1ToUtf8(d.IdCode.Value())),
-                List(dec(1), Shown(GroupCodeItems(language), GroupCodeIndex(d.GroupCode))),
-                List(dec(2), Shown(AutoResetTimerItems(language), WordIndex(d.AutoResetTimer, 16))),
-                List(dec(3), Shown(callAlert, WordIndex(d.CallAlert, static_cast<int>(callAlert.size())))),
-                List(dec(4), Shown(transpond, WordIndex(d.Transpond, static_cast<int>(transpond.size())))),
-                Check(dtmf::ClearToTranspond.In(language), d.ClearToTranspond != 0, language),
-                List(stun(0), stunCode.substr(0, stunCode.find_last_not_of(' ') + 1)),
-                List(stun(1), Shown(stunType, WordIndex(d.StunType, static_cast<int>(stunType.size())))),
-            }};
+    const std::string stunCode = FieldWordOf(doc, language, "dtmf.stun_code");
+    return {
+        dtmf::Caption.In(language),
+        {
+            line(dtmf::EncodeLabels, 0, "dtmf.speed"),
+            line(dtmf::EncodeLabels, 1, "dtmf.first_digit_time"),
+            line(dtmf::EncodeLabels, 2, "dtmf.first_digit_delay"),
+            line(dtmf::EncodeLabels, 3, "dtmf.star_hash_tone"),
+            line(dtmf::EncodeLabels, 4, "dtmf.d_code_assignment"),
+            check(dtmf::SideTone, "dtmf.side_tone"),
+            line(dtmf::DecodeLabels, 0, "dtmf.id_code"),
+            line(dtmf::DecodeLabels, 1, "dtmf.group_code"),
+            line(dtmf::DecodeLabels, 2, "dtmf.auto_reset_timer"),
+            line(dtmf::DecodeLabels, 3, "dtmf.call_alert"),
+            line(dtmf::DecodeLabels, 4, "dtmf.transpond"),
+            check(dtmf::ClearToTranspond, "dtmf.clear_to_transpond"),
+            List(dtmf::StunLabels.In(language, 0), stunCode.substr(0, stunCode.find_last_not_of(' ') + 1)),
+            line(dtmf::StunLabels, 1, "dtmf.stun_type"),
+        }};
 }
 
 ReportSection AutodialSection(const Document& doc, int language) {
@@ -248,22 +221,18 @@ ReportSection AutodialSection(const Document& doc, int language) {
 }
 
 ReportSection KestrelSection(const Document& doc, int language) {
-    const KestrelInfo& k = doc.WorkRecord.Kestrel;
-    auto label = [&](int i) {
-        return std::string(fleet::KestrelLabels.In(language, static_cast<std::size_t>(i)));
+    auto line = [&](int i, std::string_view field) {
+        return FieldLine(doc, language, fleet::KestrelLabels.In(language, static_cast<std::size_t>(i)),
+                         field);
     };
-    const auto timer = MessageModeTimerItems(language);
-    auto trimmed = [](std::string s) { return s == " " ? std::string() : s; };
     return {fleet::KestrelCaption.In(language),
             {
-                List(label(0), trimmed(OwnFleetText(k.Fleet))),
-                List(label(1), trimmed(OwnIdText(k.Fleet, k.Id))),
-                List(label(2), Shown(KestrelBaudItems(), WordIndex(k.BaudRate, 2))),
-                List(label(3), Shown(NumberItems(0, DataTxModDelayMax),
-                                     NumberIndex(static_cast<int>(k.DataTxModDelay), 0, DataTxModDelayMax))),
-                List(label(4), Shown(timer, WordIndex(static_cast<int>(k.MessageModeTimer),
-                                                      static_cast<int>(timer.size())))),
-                Check(fleet::PttIdSideTone.In(language), k.PttIdSideTone != 0, language),
+                line(0, "kestrel.fleet"),
+                line(1, "kestrel.id"),
+                line(2, "kestrel.baud_rate"),
+                line(3, "kestrel.data_tx_delay"),
+                line(4, "kestrel.message_mode_timer"),
+                FieldLine(doc, language, fleet::PttIdSideTone.In(language), "kestrel.ptt_id_side_tone"),
             }};
 }
 
@@ -303,10 +272,9 @@ ReportSection TestFreqSection(const Document& doc, int language) {
 
 ReportSection ModelSection(const Document& doc, int language) {
     namespace ri = texts::radioinfo;
-    const ConfigRecord& rec = doc.WorkRecord;
     ReportSection section{texts::main::ModelInfoCaption.In(language), ReportHeaderOf(doc, language).Lines};
-    section.Lines.push_back(List(ri::Labels.In(language, 2), Latin1ToUtf8(rec.RadioDate.Value())));
-    section.Lines.push_back(List(ri::Labels.In(language, 3), Latin1ToUtf8(rec.RadioVersion.Value())));
+    section.Lines.push_back(List(ri::Labels.In(language, 2), FieldWordOf(doc, language, "radio.date")));
+    section.Lines.push_back(List(ri::Labels.In(language, 3), FieldWordOf(doc, language, "radio.version")));
     return section;
 }
 

@@ -80,7 +80,4 @@ ReportSection TestFreqSection(const Document& doc, int language);
 // Model type, frequency band, file name and the radio information fields.
 ReportSection ModelSection(const Document& doc, int language);
 
-// Record bytes (Latin-1, as typed into the editors) as UTF-8.
-std::string Latin1ToUtf8(std::string_view bytes);
-
 }  // namespace vrt
