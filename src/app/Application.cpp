@@ -21,7 +21,29 @@
 
 namespace vrt {
 
+namespace {
+
+// --help and --version are answered without a display.
+bool AsksOnlyForText(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "--help" || a == "-h" || a == "--help-all" || a == "--version" || a == "-v") return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 int RunApplication(int argc, char** argv, const std::function<void(QWidget*)>& onMainShown) {
+    if (AsksOnlyForText(argc, argv)) {
+        QCoreApplication core(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("vrt5810"));
+        const StartOptions options = ParseStartOptions(QCoreApplication::arguments().mid(1));
+        if (options.Error.isEmpty()) {
+            std::fputs(qPrintable(options.ShowHelp ? StartOptionsUsage() : StartVersionText()), stdout);
+            return 0;
+        }
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vrt5810"));
     QApplication::setApplicationDisplayName(QStringLiteral("VRT5810"));
@@ -33,8 +55,8 @@ int RunApplication(int argc, char** argv, const std::function<void(QWidget*)>& o
         std::fprintf(stderr, "vrt5810: %s\n%s", qPrintable(options.Error), qPrintable(StartOptionsUsage()));
         return 2;
     }
-    if (options.ShowHelp) {
-        std::fputs(qPrintable(StartOptionsUsage()), stdout);
+    if (options.ShowHelp || options.ShowVersion) {
+        std::fputs(qPrintable(options.ShowHelp ? StartOptionsUsage() : StartVersionText()), stdout);
         return 0;
     }
 

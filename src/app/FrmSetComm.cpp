@@ -10,32 +10,65 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
+#include "app/FrmConnectionCheck.h"
 #include "editors/EditorConventions.h"
-#include "serial/PortList.h"
 #include "serial/PortSettingsStore.h"
 #include "texts/MainTexts.h"
+#include "texts/SerialTexts.h"
 
 namespace vrt {
 
+namespace {
+
+std::vector<PortEntry> Entries(const QStringList& names) {
+    if (names.isEmpty()) return ListSerialPorts();
+    std::vector<PortEntry> entries;
+    for (const QString& name : names) entries.push_back(PortEntry{.SystemName = name});
+    return entries;
+}
+
+// What the adapter says it is and its by-id name, or empty.
+QString Details(const PortEntry& port) {
+    QString about = port.Description;
+    if (!port.Manufacturer.isEmpty() && !about.contains(port.Manufacturer))
+        about += (about.isEmpty() ? QString() : QStringLiteral(", ")) + port.Manufacturer;
+    if (!port.ById.isEmpty())
+        about += (about.isEmpty() ? QString() : QStringLiteral("  ")) + port.ById.section(QLatin1Char('/'), -1);
+    return about;
+}
+
+}  // namespace
+
 FrmSetComm::FrmSetComm(AppContext& context, link::PortSettings& ports, QString settingsPath, QWidget* parent,
                        QStringList portNames)
+    : FrmSetComm(context, ports, std::move(settingsPath), parent, Entries(portNames)) {}
+
+FrmSetComm::FrmSetComm(AppContext& context, link::PortSettings& ports, QString settingsPath, QWidget* parent,
+                       const std::vector<PortEntry>& listed)
     : QDialog(parent), Ctx(context), Ports(ports), SettingsPath(std::move(settingsPath)) {
     setObjectName(QStringLiteral("FrmSetComm"));
     const Texts& txt = Ctx.Txt;
     const QString caption = QString::fromUtf8(txt(texts::main::PortDialogCaption));
     const QString portWord = QString::fromUtf8(txt(texts::main::PortWord));
     setWindowTitle(caption);
-    if (portNames.isEmpty()) portNames = ListPortNames();
+    QStringList portNames;
+    for (const PortEntry& port : listed) portNames << port.SystemName;
+    const bool detailed = std::any_of(listed.begin(), listed.end(), [](const PortEntry& p) { return !Details(p).isEmpty(); });
 
     Frame1 = new QGroupBox(caption, this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Group = new QButtonGroup(this);
     auto* grid = new QGridLayout(Frame1);
-    // The ports in two columns, as the system lists them.
-    const int rows = (static_cast<int>(portNames.size()) + 1) / 2;
+    // The ports as the system lists them: in two columns, or in one with
+    // each adapter's description and by-id name under its port.
+    const int rows = detailed ? static_cast<int>(portNames.size()) : (static_cast<int>(portNames.size()) + 1) / 2;
     for (int i = 0; i < portNames.size(); ++i) {
-        auto* option = new QRadioButton(portWord + QLatin1Char(' ') + portNames[i], Frame1);
+        const QString details = Details(listed[static_cast<std::size_t>(i)]);
+        auto* option = new QRadioButton(
+            portWord + QLatin1Char(' ') + portNames[i] + (details.isEmpty() ? QString() : QLatin1Char('\n') + details),
+            Frame1);
         option->setObjectName(QStringLiteral("Option1_%1").arg(i));
         option->setProperty("port", portNames[i]);
         Group->addButton(option, i);
@@ -74,7 +107,10 @@ FrmSetComm::FrmSetComm(AppContext& context, link::PortSettings& ports, QString s
     handshake->addWidget(Label2);
     handshake->addSpacing(TwipsToPixels(100));
     handshake->addWidget(Combo2, 1);
+    CheckButton = new QPushButton(QString::fromUtf8(txt(texts::serial::CheckConnectionButton)), this);
+    CheckButton->setObjectName(QStringLiteral("CheckButton"));
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(CheckButton);
     buttons->addStretch();
     buttons->addWidget(Command1);
     buttons->addWidget(Command2);
@@ -87,9 +123,9 @@ FrmSetComm::FrmSetComm(AppContext& context, link::PortSettings& ports, QString s
 
     // The current settings.
     const QString current = QString::fromStdString(Ports.ComPort);
-    const int listed = portNames.indexOf(current);
-    if (listed >= 0) {
-        Option1[listed]->setChecked(true);
+    const int currentIndex = portNames.indexOf(current);
+    if (currentIndex >= 0) {
+        Option1[currentIndex]->setChecked(true);
     } else {
         OptionPath->setChecked(true);
         TextPath->setText(current);
@@ -98,15 +134,23 @@ FrmSetComm::FrmSetComm(AppContext& context, link::PortSettings& ports, QString s
 
     connect(Command1, &QPushButton::clicked, this, &FrmSetComm::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(CheckButton, &QPushButton::clicked, this, &FrmSetComm::CheckConnection_Click);
+}
+
+QString FrmSetComm::ChosenPort() const {
+    if (OptionPath->isChecked()) return TextPath->text().trimmed();
+    if (QAbstractButton* chosen = Group->checkedButton()) return chosen->property("port").toString();
+    return {};
+}
+
+void FrmSetComm::CheckConnection_Click() {
+    auto* check = new FrmConnectionCheck(Ctx, this);
+    check->setAttribute(Qt::WA_DeleteOnClose);
+    check->Check(ChosenPort());
 }
 
 void FrmSetComm::Command1_Click() {
-    QString port;
-    if (OptionPath->isChecked()) {
-        port = TextPath->text().trimmed();
-    } else if (QAbstractButton* chosen = Group->checkedButton()) {
-        port = chosen->property("port").toString();
-    }
+    const QString port = ChosenPort();
     if (!port.isEmpty()) Ports.ComPort = port.toStdString();
     Ports.Handshaking = Combo2->currentIndex();
     WritePortChoice(QString::fromStdString(Ports.ComPort), Ports.Handshaking, SettingsPath);

@@ -1,7 +1,7 @@
 #pragma once
 // Where the program's own files are: dec.tbl, the splash pictures and the
-// help pages lie beside the binary in a build, or in share/vrt5810 beside
-// bin/ once installed.
+// help pages lie beside the binary in a build tree, or in the data folder
+// (share/vrt5810) of an installed one.
 #include <QString>
 
 namespace vrt {
@@ -9,7 +9,7 @@ namespace vrt {
 // The folder of the running binary.
 QString ProgramFolder();
 // The first existing of ProgramFolder()/relative and
-// ProgramFolder()/../share/vrt5810/relative; the first when neither exists.
+// the installed data folder's relative; the first when neither exists.
 QString ProgramFile(const QString& relative);
 
 }  // namespace vrt

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "app/FrmConnectionCheck.h"
 #include "app/FrmMulSet.h"
 #include "app/FrmProgress.h"
 #include "app/FrmRadioInfo.h"
@@ -13,6 +14,7 @@
 #include "serial/PortList.h"
 #include "serial/PortSettingsStore.h"
 #include "texts/MsgTexts.h"
+#include "texts/SerialTexts.h"
 
 namespace vrt {
 
@@ -130,6 +132,7 @@ void RadioTransfer::ShowProgress(int operation) {
 }
 
 void RadioTransfer::OnAsk(link::AskKind kind) {
+    LastAsk = kind;
     const AskForm form = FormOf(kind);
     const DlgAnswer answer =
         Ctx.Dlg.Message(MessageParent(), QString::fromUtf8(Ctx.Txt(*form.Text)), form.Icon, form.Buttons, QString());
@@ -172,7 +175,18 @@ void RadioTransfer::OnFinished(const link::Finished& result) {
                                                              Ctx.Txt.CurLanguage);
         }
         Ctx.Dlg.Message(MessageParent(), text, DlgIcon::Critical, DlgButtons::Ok, QString());
+    } else if (result.Reason == link::FailReason::NoAnswer ||
+               (result.Reason == link::FailReason::Declined &&
+                (LastAsk == link::AskKind::AskRetry || LastAsk == link::AskKind::AskRestart))) {
+        // No radio answered: the connection check may say why.
+        if (Ctx.Dlg.Message(MessageParent(), QString::fromUtf8(Ctx.Txt(texts::serial::OfferConnectionCheck)),
+                            DlgIcon::Question, DlgButtons::YesNo, QString()) == DlgAnswer::Yes) {
+            auto* check = new FrmConnectionCheck(Ctx, &Main);
+            check->setAttribute(Qt::WA_DeleteOnClose);
+            check->Check(QString::fromStdString(Main.Port().ComPort));
+        }
     }
+    LastAsk.reset();
     emit Ended(result.Ok);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A read from or a write to the radio, seen from the main window: the link
 // runner does the exchange; this puts its questions to the user, shows its
-// progress window and reports the end.
+// progress window and reports the end (offering the connection check when
+// no radio answered).
 #include <QObject>
 #include <QPointer>
 
@@ -71,6 +72,7 @@ private:
     int Operation = 0;
     int RadioCount = 0;  // a group write: the number of radios
     std::optional<QStringList> SearchPortsOverride;
+    std::optional<link::AskKind> LastAsk;  // the last question of this exchange
 };
 
 }  // namespace vrt

@@ -1,58 +1,91 @@
 #include "app/StartOptions.h"
 
+#include <QCommandLineParser>
 #include <QLocale>
+
+#include "BuildInfo.h"
 
 namespace vrt {
 
+namespace {
+
+// --virtual-radio takes its file only after '=', which the parser cannot
+// say; the form with a file becomes this hidden option.
+const QString VirtualRadioImageOption = QStringLiteral("virtual-radio-image");
+
+struct Parser {
+    QCommandLineParser Line;
+    QCommandLineOption NoSplash{QStringLiteral("no-splash"), QStringLiteral("Open the main window at once.")};
+    QCommandLineOption Language{QStringLiteral("language"),
+                                QStringLiteral("Interface language (default: from the system locale)."),
+                                QStringLiteral("en|zh")};
+    QCommandLineOption Service{QStringLiteral("service"),
+                               QStringLiteral("Show the service menus (DTMF, Kestrel, test frequencies, "
+                                              "test mode, tools, batch write).")};
+    QCommandLineOption VirtualRadio{
+        QStringLiteral("virtual-radio"),
+        QStringLiteral("Start a virtual radio on a pseudo-terminal and use its port; --virtual-radio=IMAGE "
+                       "starts it with a 1024-byte memory image or a .dat file.")};
+    QCommandLineOption VirtualRadioImage{VirtualRadioImageOption, QString(), QStringLiteral("IMAGE")};
+    QCommandLineOption Help = Line.addHelpOption();
+    QCommandLineOption Version = Line.addVersionOption();
+
+    Parser() {
+        Line.setApplicationDescription(QStringLiteral("VRT5810 programming software"));
+        VirtualRadioImage.setFlags(QCommandLineOption::HiddenFromHelp);
+        Line.addOptions({NoSplash, Language, Service, VirtualRadio, VirtualRadioImage});
+    }
+};
+
+}  // namespace
+
 StartOptions ParseStartOptions(const QStringList& arguments) {
     StartOptions options;
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString& a = arguments[i];
-        if (a == QLatin1String("--no-splash")) {
-            options.NoSplash = true;
-        } else if (a == QLatin1String("--service")) {
-            options.Service = true;
-        } else if (a == QLatin1String("--virtual-radio")) {
-            options.VirtualRadio = true;
-        } else if (a.startsWith(QLatin1String("--virtual-radio="))) {
-            options.VirtualRadio = true;
-            options.VirtualRadioImage = a.mid(a.indexOf(QLatin1Char('=')) + 1);
-            if (options.VirtualRadioImage.isEmpty()) options.Error = QStringLiteral("--virtual-radio=: no file given");
-        } else if (a == QLatin1String("--language") || a.startsWith(QLatin1String("--language="))) {
-            QString value;
-            if (a.contains(QLatin1Char('='))) {
-                value = a.mid(a.indexOf(QLatin1Char('=')) + 1);
-            } else if (i + 1 < arguments.size()) {
-                value = arguments[++i];
-            }
-            if (value == QLatin1String("en")) {
-                options.ForcedLanguage = English;
-            } else if (value == QLatin1String("zh")) {
-                options.ForcedLanguage = Chinese;
-            } else {
-                options.Error = QStringLiteral("--language takes en or zh");
-            }
-        } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
-            options.ShowHelp = true;
-        } else if (a.startsWith(QLatin1Char('-'))) {
-            // Qt's own options (-platform, -style ...) were taken by QApplication already.
-            options.Error = QStringLiteral("unknown option ") + a;
+    QStringList line{QStringLiteral("vrt5810")};
+    for (const QString& a : arguments) {
+        if (a.startsWith(QLatin1String("--virtual-radio="))) {
+            line << QLatin1String("--") + VirtualRadioImageOption << a.mid(a.indexOf(QLatin1Char('=')) + 1);
+        } else {
+            line << a;
+        }
+    }
+    Parser parser;
+    if (!parser.Line.parse(line)) {
+        options.Error = parser.Line.errorText();
+        return options;
+    }
+    if (!parser.Line.positionalArguments().isEmpty()) {
+        options.Error = QStringLiteral("unexpected argument ") + parser.Line.positionalArguments().first();
+        return options;
+    }
+    options.ShowHelp = parser.Line.isSet(parser.Help) || parser.Line.isSet(QStringLiteral("help-all"));
+    options.ShowVersion = parser.Line.isSet(parser.Version);
+    options.NoSplash = parser.Line.isSet(parser.NoSplash);
+    options.Service = parser.Line.isSet(parser.Service);
+    options.VirtualRadio = parser.Line.isSet(parser.VirtualRadio) || parser.Line.isSet(parser.VirtualRadioImage);
+    if (parser.Line.isSet(parser.VirtualRadioImage)) {
+        options.VirtualRadioImage = parser.Line.value(parser.VirtualRadioImage);
+        if (options.VirtualRadioImage.isEmpty()) options.Error = QStringLiteral("--virtual-radio=: no file given");
+    }
+    if (parser.Line.isSet(parser.Language)) {
+        const QString value = parser.Line.value(parser.Language);
+        if (value == QLatin1String("en")) {
+            options.ForcedLanguage = English;
+        } else if (value == QLatin1String("zh")) {
+            options.ForcedLanguage = Chinese;
+        } else {
+            options.Error = QStringLiteral("--language takes en or zh");
         }
     }
     return options;
 }
 
 QString StartOptionsUsage() {
-    return QStringLiteral(
-        "Usage: vrt5810 [options]\n"
-        "  --no-splash              open the main window at once\n"
-        "  --language en|zh         interface language (default: from the system locale)\n"
-        "  --service                show the service menus (DTMF, Kestrel, test frequencies,\n"
-        "                           test mode, tools, batch write)\n"
-        "  --virtual-radio[=IMAGE]  start a virtual radio on a pseudo-terminal and use its port;\n"
-        "                           IMAGE is a 1024-byte memory image it starts with\n"
-        "  --help                   this text\n");
+    Parser parser;
+    return parser.Line.helpText();
 }
+
+QString StartVersionText() { return QStringLiteral("vrt5810 ") + QString::fromLatin1(ProgramVersion) + QLatin1Char('\n'); }
 
 Language StartLanguageOf(const StartOptions& options, const QLocale& systemLocale) {
     if (options.ForcedLanguage) return *options.ForcedLanguage;

@@ -16,12 +16,15 @@ struct StartOptions {
     bool VirtualRadio = false;            // a virtual radio in process, on a pseudo-terminal
     QString VirtualRadioImage;            // its memory, loaded from this file when given
     bool ShowHelp = false;
+    bool ShowVersion = false;
     QString Error;                        // not empty: the command line was refused
 };
 
 // Parses the arguments after the program name.
 StartOptions ParseStartOptions(const QStringList& arguments);
+// The --help text, and the --version line ("vrt5810 0.1.0").
 QString StartOptionsUsage();
+QString StartVersionText();
 
 // The start language: --language when given, otherwise Chinese when the
 // system locale is Chinese in China, English otherwise.

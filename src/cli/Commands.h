@@ -17,5 +17,6 @@ void AddSearchCommand(CLI::App& app);
 void AddShowCommand(CLI::App& app);
 void AddPrintCommand(CLI::App& app);
 void AddAlignmentCommand(CLI::App& app);
+void AddDoctorCommand(CLI::App& app);
 
 }  // namespace vrt::cli

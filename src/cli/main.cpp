@@ -4,12 +4,14 @@
 #include <exception>
 #include <iostream>
 
+#include "BuildInfo.h"
 #include "cli/Commands.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"VRT5810 programming software, command line"};
     app.name("vrt5810-cli");
     app.require_subcommand(1);
+    app.set_version_flag("--version", std::string("vrt5810-cli ") + vrt::ProgramVersion, "Show the version and exit");
 
     vrt::cli::AddNewCommand(app);
     vrt::cli::AddPackCommand(app);
@@ -23,6 +25,7 @@ int main(int argc, char** argv) {
     vrt::cli::AddShowCommand(app);
     vrt::cli::AddPrintCommand(app);
     vrt::cli::AddAlignmentCommand(app);
+    vrt::cli::AddDoctorCommand(app);
 
     try {
         app.parse(argc, argv);

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildInfo.h"
 #include "codec/Document.h"
 #include "codec/ImageCodec.h"
 #include "codec/ModelBand.h"
@@ -162,6 +163,7 @@ timespec ToTimespec(Clock::duration d) {
 int main(int argc, char** argv) {
     CLI::App app{"vrt5810-sim: a virtual VRT5810 radio on a pseudo-terminal"};
     std::string imagePath, savePath, tracePath, saveEachDir, tuningPath;
+    app.set_version_flag("--version", std::string("vrt5810-sim ") + vrt::ProgramVersion, "Show the version and exit");
     int radios = 0;
     std::string model = "5810";
     std::string band = "400 - 470 MHz";

@@ -59,3 +59,19 @@ inline constexpr LabelText GroupStopped{"Group write ended: %1 of %2 radios writ
 inline constexpr LabelText NoSerialPorts{"No serial ports found.", "未找到串口。"};
 
 }  // namespace vrt::texts::serial
+
+namespace vrt::texts::serial {
+
+// --- The connection check (port dialog, and after a read or write that
+// found no radio). The report lines themselves are the check's own.
+
+inline constexpr LabelText CheckConnectionButton{"Check connection", "检查连接"};
+inline constexpr LabelText ConnectionCheckCaption{"Connection check", "连接检查"};
+// %1 the port.
+inline constexpr LabelText CheckingPort{"Checking %1: trying every setting for a radio...",
+                                        "正在检查%1：逐一尝试各种设置寻找对讲机……"};
+inline constexpr LabelText OfferConnectionCheck{"No radio answered. Check the connection now?",
+                                                "对讲机没有应答。现在检查连接吗？"};
+inline constexpr LabelText CloseButton{"Close", "关闭"};
+
+}  // namespace vrt::texts::serial

@@ -137,14 +137,15 @@ TEST_F(RadioTransferTest, ASilentRadioLeadsToTheSearchThenThePrompt) {
     QObject::connect(&Main->Radio().Runner(), &LinkRunner::SearchStatusChanged, Main.get(), [&](bool) {
         if (FrmProgress* progress = Main->Radio().Progress()) captions << progress->windowTitle();
     });
-    Dlg.Answers = {DlgAnswer::Ok, DlgAnswer::Cancel};
+    Dlg.Answers = {DlgAnswer::Ok, DlgAnswer::Cancel, DlgAnswer::No};
     Main->Action(QStringLiteral("mnuReadFromRadio"))->trigger();
     ASSERT_TRUE(WaitEnded());
     EXPECT_FALSE(EndedOk);
     EXPECT_EQ(captions, (QStringList{"Search for communication setting,please wait for a few minutes...",
                                      "Read data from radio"}));
     ASSERT_EQ(Shown(), (QStringList{"Read data from radio.\r\nDo you wish continue?",
-                                    "Check Connection. Retry or Cancel?"}));
+                                    "Check Connection. Retry or Cancel?",
+                                    "No radio answered. Check the connection now?"}));
     EXPECT_EQ(Dlg.Shown[1].Icon, DlgIcon::Question);
     EXPECT_EQ(Dlg.Shown[1].Buttons, DlgButtons::OkCancel);
     EXPECT_TRUE(Doc.WorkRecord == before);
