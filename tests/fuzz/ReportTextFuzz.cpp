@@ -62,6 +62,7 @@ VRT_FUZZ_TARGET(report_text) {
         const int channels = std::clamp<int>(doc.WorkRecord.ChNum, 0, MaxChannels);
         for (int i = 0; i < channels; ++i)
             for (int column = ColRxFreq; column <= ColScanAddCheck; ++column)
-                FUZZ_CHECK(IsUtf8(ChannelCellTextOf(doc, language, doc.WorkRecord.Channels[i], column).Text));
+                FUZZ_CHECK(IsUtf8(ChannelCellTextOf(doc, language, doc.WorkRecord.Channels[i],
+                                                    static_cast<ChannelColumn>(column)).Text));
     }
 }
