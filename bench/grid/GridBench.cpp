@@ -34,13 +34,13 @@ ConfigRecord SixteenChannels(int variant) {
     for (int no = 1; no <= 16; ++no) {
         const std::string rx = std::to_string(410 + no + variant) + ".125";
         const std::string tx = std::to_string(420 + no + variant) + ".5";
-        (void)SetChannelField(doc, English, no, 1, rx);
-        (void)SetChannelField(doc, English, no, 2, tx);
-        (void)SetChannelField(doc, English, no, 3, tones[variant]);
-        (void)SetChannelField(doc, English, no, 4, tones[1 - variant]);
-        (void)SetChannelField(doc, English, no, 5, variant ? "Low" : "High");
-        (void)SetChannelField(doc, English, no, 6, variant ? "No" : "Yes");
-        (void)SetChannelField(doc, English, no, 9, variant ? "Narrow" : "Wide");
+        (void)SetChannelField(doc, English, ChannelNo(no), ColRxFreq, rx);
+        (void)SetChannelField(doc, English, ChannelNo(no), ColTxFreq, tx);
+        (void)SetChannelField(doc, English, ChannelNo(no), ColDecTone, tones[variant]);
+        (void)SetChannelField(doc, English, ChannelNo(no), ColEncTone, tones[1 - variant]);
+        (void)SetChannelField(doc, English, ChannelNo(no), ColTxPower, variant ? "Low" : "High");
+        (void)SetChannelField(doc, English, ChannelNo(no), ColScanAdd, variant ? "No" : "Yes");
+        (void)SetChannelField(doc, English, ChannelNo(no), ColBandwidth, variant ? "Narrow" : "Wide");
     }
     return doc.WorkRecord;
 }

@@ -43,7 +43,7 @@ sim::Memory InProcessRadio::DemoMemory() {
     Document doc;
     InitNewConfig(doc);
     for (const auto& [no, rx] : {std::pair{1, "435.02500"}, {2, "435.05000"}, {3, "436.12500"}, {4, "462.56250"}})
-        (void)AddChannel(doc, no, rx);
+        (void)AddChannel(doc, ChannelNo(no), rx);
     QString error;
     if (auto memory = PackedMemory(doc, error)) return *memory;
     sim::Memory blank;

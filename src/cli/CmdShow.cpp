@@ -100,7 +100,7 @@ void PrintChannels(std::ostream& out, const Document& doc, int language) {
     std::vector<std::vector<std::string>> rows{heading};
     for (const ChannelEntry* e : entries) {
         std::vector<std::string> row{std::to_string(e->ChNo)};
-        for (int column : {ColRxFreq, ColTxFreq, ColDecTone, ColEncTone, ColTxPower, ColScanAdd, ColOptSignal,
+        for (ChannelColumn column : {ColRxFreq, ColTxFreq, ColDecTone, ColEncTone, ColTxPower, ColScanAdd, ColOptSignal,
                            ColPttId, ColBandwidth, ColSpUnmute, ColBusyLockout, ColAutodialMemory})
             row.push_back(ChannelCellTextOf(doc, language, *e, column).Text);
         for (int flag : {e->BeatShift, e->Compander})

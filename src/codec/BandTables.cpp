@@ -6,7 +6,7 @@ namespace vrt {
 
 const TestFreqTable& DefaultTestFreqTable() {
     static const TestFreqTable table = [] {
-        TestFreqTable t{};
+        TestFreqTable t;  // not t{}: clang 14 (the fuzz build) crashes on it
         for (int row = 0; row < BandRows; ++row) {
             const double low = BandEdgeTable[row].Low;
             const double high = BandEdgeTable[row].High;

@@ -12,7 +12,7 @@ namespace vrt {
 
 namespace chinfo = texts::chinfo;
 
-CellText ChannelCellText(const Document& doc, int language, int column, int, std::string_view value) {
+CellText ChannelCellText(const Document& doc, int language, ChannelColumn column, ChannelNo, std::string_view value) {
     switch (column) {
         case ColRxFreq:
         case ColTxFreq: {
@@ -27,7 +27,7 @@ CellText ChannelCellText(const Document& doc, int language, int column, int, std
     }
 }
 
-CellText ChannelCellText(const Document& doc, int language, int column, int chNo, int value) {
+CellText ChannelCellText(const Document& doc, int language, ChannelColumn column, ChannelNo chNo, int value) {
     // Two-entry lists hold value 1 first.
     auto firstIsOne = [&](const auto& list) -> CellText {
         if (value == 1) return {list.In(language, 0)};
@@ -50,7 +50,7 @@ CellText ChannelCellText(const Document& doc, int language, int column, int chNo
         case ColBandwidth:
             return byPosition(chinfo::BandwidthWords);
         case ColSpUnmute: {
-            const int position = FindChannel(doc.WorkRecord, chNo);
+            const int position = FindChannel(doc.WorkRecord, chNo.Value);
             const bool noDecode =
                 position == 0 || doc.WorkRecord.Channels[position - 1].DecTone.Raw() == NoTone;
             return noDecode ? byPosition(chinfo::SpUnmuteCarrierWords) : byPosition(chinfo::SpUnmuteQtWords);
@@ -64,8 +64,8 @@ CellText ChannelCellText(const Document& doc, int language, int column, int chNo
     }
 }
 
-CellText ChannelCellTextOf(const Document& doc, int language, const ChannelEntry& entry, int column) {
-    const int no = entry.ChNo;
+CellText ChannelCellTextOf(const Document& doc, int language, const ChannelEntry& entry, ChannelColumn column) {
+    const ChannelNo no(entry.ChNo);
     switch (column) {
         case ColRxFreq:
             return ChannelCellText(doc, language, column, no, entry.RxFreq.Raw());

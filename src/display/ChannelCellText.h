@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "codec/ChannelNo.h"
 #include "codec/Document.h"
 
 namespace vrt {
@@ -37,11 +38,12 @@ struct CellText {
 };
 
 // Columns 1..4: value is the stored text of the field.
-CellText ChannelCellText(const Document& doc, int language, int column, int chNo, std::string_view value);
+CellText ChannelCellText(const Document& doc, int language, ChannelColumn column, ChannelNo chNo,
+                         std::string_view value);
 // Columns 5..12: value is the field's number. Column 10 looks the channel up
 // by chNo for its decode code. Other columns give the empty text.
-CellText ChannelCellText(const Document& doc, int language, int column, int chNo, int value);
+CellText ChannelCellText(const Document& doc, int language, ChannelColumn column, ChannelNo chNo, int value);
 // The text of one column of an entry (columns 13..15 give "0"/"1").
-CellText ChannelCellTextOf(const Document& doc, int language, const ChannelEntry& entry, int column);
+CellText ChannelCellTextOf(const Document& doc, int language, const ChannelEntry& entry, ChannelColumn column);
 
 }  // namespace vrt

@@ -13,7 +13,8 @@ namespace vrt {
 
 namespace chinfo = texts::chinfo;
 
-Status AddChannel(Document& doc, int no, std::string_view rxText) {
+Status AddChannel(Document& doc, ChannelNo channel, std::string_view rxText) {
+    const int no = channel.Value;
     auto& record = doc.WorkRecord;
     if (no < 1 || no > MaxChannels)
         return Status::Failure(fmt::format("channel {}: no such channel slot", no));
@@ -57,7 +58,9 @@ int PositionOf(const WordList<N>& list, int language, std::string_view word) {
 
 }  // namespace
 
-FieldChange SetChannelField(Document& doc, int language, int no, int column, std::string_view value) {
+FieldChange SetChannelField(Document& doc, int language, ChannelNo channel, ChannelColumn column,
+                            std::string_view value) {
+    const int no = channel.Value;
     FieldChange change;
     if (column < ColRxFreq || column > ColScanAddCheck) return change;
 
@@ -76,7 +79,7 @@ FieldChange SetChannelField(Document& doc, int language, int no, int column, std
     const int position = FindChannel(record, no);
     if (position == 0) {
         if (column == ColRxFreq && !text.empty()) {
-            change.Result = AddChannel(doc, no, text);
+            change.Result = AddChannel(doc, channel, text);
             change.Changed = change.Result.Ok();
         }
         return change;

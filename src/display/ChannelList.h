@@ -14,7 +14,7 @@ namespace vrt {
 
 // Appends channel no with the receive frequency rxText (shown form) and the
 // values of a new channel. Fails when the list is full or no is not 1..16.
-Status AddChannel(Document& doc, int no, std::string_view rxText);
+Status AddChannel(Document& doc, ChannelNo no, std::string_view rxText);
 // Removes the entry at 1-based position; later entries move down.
 void DeleteChannel(ConfigRecord& record, int position);
 
@@ -34,6 +34,7 @@ struct FieldChange {
 // any other text (PTT ID and bandwidth: 0 for "Off"/"Narrow", else 1); the
 // longer lists leave the field for a word they do not hold. Columns outside
 // 1..15 and blank values of columns 3..15 store nothing.
-FieldChange SetChannelField(Document& doc, int language, int no, int column, std::string_view value);
+FieldChange SetChannelField(Document& doc, int language, ChannelNo no, ChannelColumn column,
+                            std::string_view value);
 
 }  // namespace vrt

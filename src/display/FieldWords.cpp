@@ -177,9 +177,9 @@ int FieldItemIndex(const FieldDef& f, const Document& doc, long code) {
 std::string FieldWord(const Document& doc, int language, const FieldDef& f, int no, const FieldCode& code) {
     if (f.Section == FieldSection::Channel) {
         if (const auto column = ColumnOf(f)) {
-            if (f.Place.GetText) return ChannelCellText(doc, language, *column, no, Text(code)).Text;
+            if (f.Place.GetText) return ChannelCellText(doc, language, *column, ChannelNo(no), Text(code)).Text;
             if (*column == ColBeatShift || *column == ColCompander) return std::to_string(Number(code));
-            return ChannelCellText(doc, language, *column, no, static_cast<int>(Number(code))).Text;
+            return ChannelCellText(doc, language, *column, ChannelNo(no), static_cast<int>(Number(code))).Text;
         }
     }
     const long value = Number(code);

@@ -73,9 +73,9 @@ std::vector<ChannelBlock> ChannelBlocks(const Document& doc, int language) {
     };
     std::vector<ChannelBlock> blocks;
     for (const ChannelEntry* e : entries) {
-        auto cell = [&](int column) { return ChannelCellTextOf(doc, language, *e, column).Text; };
+        auto cell = [&](ChannelColumn column) { return ChannelCellTextOf(doc, language, *e, column).Text; };
         // No transmit frequency: nothing, not a unit alone.
-        auto mhz = [&](int column) {
+        auto mhz = [&](ChannelColumn column) {
             const std::string text = cell(column);
             return text.empty() ? text : text + texts::print::MHzUnit;
         };

@@ -48,6 +48,9 @@ FrmEmbMsg::FrmEmbMsg(AppContext& ctx, QWidget* parent) : QWidget(parent), Ctx(ct
 }
 
 FrmEmbMsg::~FrmEmbMsg() {
+    // A box that has the focus finishes its editing while the base class
+    // destroys it; by then this window is gone and must not hear of it.
+    for (auto* box : Text1) box->disconnect(this);
     for (auto* box : Text1) RemoveTextBoxKeys(box);
 }
 

@@ -196,6 +196,12 @@ void FrmOptFeatures::ShowOptFeat() {
     ShowCheck(Check3, shown.CloneMode);
 }
 
+FrmOptFeatures::~FrmOptFeatures() {
+    // A code box that has the focus finishes its editing while the base class
+    // destroys it; by then this window is gone and must not hear of it.
+    for (auto* box : Text1) box->disconnect(this);
+}
+
 void FrmOptFeatures::HookTextBoxes() {
     for (auto* box : Text1) InstallTextBoxKeys(box, DtmfCodeOnly);
 }

@@ -20,6 +20,7 @@ namespace vrt {
 class FrmOptFeatures : public QWidget {
 public:
     FrmOptFeatures(AppContext& ctx, QWidget* parent = nullptr);
+    ~FrmOptFeatures() override;
 
     // True when index lies past the last entry of the list (a negative index
     // counts as inside).

@@ -54,7 +54,7 @@ QString ChannelFieldText(const AppContext& ctx, int chNo, int column) {
     if (!entry) return {};
     // No encode code is shown without a transmit frequency.
     if (column == ColEncTone && ChannelFieldText(ctx, chNo, ColTxFreq).isEmpty()) return {};
-    return QString::fromStdString(ChannelCellTextOf(ctx.Doc, ctx.Txt.CurLanguage, *entry, column).Text);
+    return QString::fromStdString(ChannelCellTextOf(ctx.Doc, ctx.Txt.CurLanguage, *entry, static_cast<ChannelColumn>(column)).Text);
 }
 
 QStringList ToneListEntries(const Texts& texts) {
@@ -300,7 +300,7 @@ void frmCommChInfo::FillRow(int row) {
     std::array<QString, LastEditCol + 1> texts;
     bool notNumeric = false;
     for (int c = 1; c <= LastEditCol; ++c) {
-        auto cell = ChannelCellTextOf(Ctx.Doc, lang, *entry, c);
+        auto cell = ChannelCellTextOf(Ctx.Doc, lang, *entry, static_cast<ChannelColumn>(c));
         notNumeric = notNumeric || cell.NotNumeric;
         texts[c] = QString::fromStdString(cell.Text);
     }
@@ -456,7 +456,8 @@ void frmCommChInfo::OnListActivated() {
 
 void frmCommChInfo::StoreField(AppContext& ctx, QWidget* parent, int chNo, int column, const QString& value) {
     const QString title = QString::fromLatin1(texts::msg::AppTitle);
-    const auto change = SetChannelField(ctx.Doc, ctx.Txt.CurLanguage, chNo, column, value.toStdString());
+    const auto change = SetChannelField(ctx.Doc, ctx.Txt.CurLanguage, ChannelNo(chNo), static_cast<ChannelColumn>(column),
+                                        value.toStdString());
     if (change.OutOfRange)
         ctx.Dlg.Message(parent, QString::fromUtf8(ctx.Txt(texts::msg::FreqOutOfRange)), DlgIcon::Exclamation,
                         DlgButtons::Ok, title);

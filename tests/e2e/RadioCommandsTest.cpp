@@ -21,8 +21,8 @@ namespace {
 Document SampleConfig() {
     Document doc;
     InitNewConfig(doc);
-    EXPECT_TRUE(AddChannel(doc, 1, "435.12500").Ok());
-    EXPECT_TRUE(AddChannel(doc, 9, "462.55000").Ok());
+    EXPECT_TRUE(AddChannel(doc, ChannelNo(1), "435.12500").Ok());
+    EXPECT_TRUE(AddChannel(doc, ChannelNo(9), "462.55000").Ok());
     doc.WorkRecord.Opt.SquelchLevel = 3;
     doc.WorkRecord.Opt.TimeOutTimer = 20;
     doc.WorkRecord.EmbMessage1.SetWithNul("HELLO");

@@ -211,7 +211,7 @@ TEST_F(ChannelEdit, ChecksAndAutodialStore) {
 
 TEST_F(ChannelEdit, ChineseCaptionsAndWords) {
     AddChannel(1, "430.1");
-    ASSERT_TRUE(SetChannelField(Doc, Chinese, 1, 3, "D023N").Result);
+    ASSERT_TRUE(SetChannelField(Doc, Chinese, ChannelNo(1), ColDecTone, "D023N").Result);
     OpenDialogOn(1, Chinese);
     EXPECT_EQ(Dialog->windowTitle(), QString::fromUtf8("信道编辑"));
     EXPECT_EQ(Control<QLabel>("Label2_8")->text(), QString::fromUtf8("繁忙信道锁定"));

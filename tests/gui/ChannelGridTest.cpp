@@ -119,7 +119,7 @@ TEST_F(ChannelGrid, ClearingTheReceiveFrequencyEmptiesTheRow) {
 
 TEST_F(ChannelGrid, ClearingTheTransmitFrequencyClearsTheEncodeCode) {
     AddChannel(1, "430.1", "431.1");
-    ASSERT_TRUE(SetChannelField(Doc, English, 1, 4, "67.0").Result);
+    ASSERT_TRUE(SetChannelField(Doc, English, ChannelNo(1), ColEncTone, "67.0").Result);
     OpenGrid();
     EXPECT_EQ(Cell(1, 4), "67.0");
     ClickCell(1, 2);

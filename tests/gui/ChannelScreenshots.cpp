@@ -37,7 +37,7 @@ void FillChannels(Document& doc, int lang) {
         {2, 1, "435.5"},   {2, 2, "440.5"},   {2, 3, "D023N"},   {2, 4, "D754I"},
         {5, 1, "450"},     {16, 1, "469.99"}, {16, 2, "469.99"}, {16, 3, "254.1"},
     };
-    for (const auto& f : fields) (void)SetChannelField(doc, lang, f.No, f.Col, f.Value);
+    for (const auto& f : fields) (void)SetChannelField(doc, lang, ChannelNo(f.No), static_cast<ChannelColumn>(f.Col), f.Value);
     auto& ch2 = doc.WorkRecord.Channels[1];
     ch2.TxPower = 0;
     ch2.Bandwidth = 0;

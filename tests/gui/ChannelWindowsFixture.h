@@ -40,9 +40,9 @@ protected:
 
     // A channel set up through the record's own write path.
     void AddChannel(int no, const char* rx, const char* tx = "") {
-        ASSERT_TRUE(SetChannelField(Doc, Txt.CurLanguage, no, 1, rx).Result);
+        ASSERT_TRUE(SetChannelField(Doc, Txt.CurLanguage, ChannelNo(no), ColRxFreq, rx).Result);
         if (*tx) {
-            ASSERT_TRUE(SetChannelField(Doc, Txt.CurLanguage, no, 2, tx).Result);
+            ASSERT_TRUE(SetChannelField(Doc, Txt.CurLanguage, ChannelNo(no), ColTxFreq, tx).Result);
         }
     }
     const ChannelEntry* Entry(int no) const { return ChannelEntryOf(Doc, no); }

@@ -59,7 +59,7 @@ protected:
         Main->Windows().Add<ProbeEditor>(QStringLiteral("ProbeEditor"));
     }
     QString Path(const char* name) const { return Dir.filePath(QString::fromLatin1(name)); }
-    void Modify() { ASSERT_TRUE(AddChannel(Doc, 5, "440.00000")); }
+    void Modify() { ASSERT_TRUE(AddChannel(Doc, ChannelNo(5), "440.00000")); }
     QStringList Shown() const {
         QStringList texts;
         for (const auto& m : Dlg.Shown) texts << m.Text;
@@ -279,7 +279,7 @@ TEST_F(MainWindowTest, SaveOfANewDocumentGoesThroughSaveAsThenAsksToOverwrite) {
     EXPECT_EQ(Main->windowTitle(), QStringLiteral("VRT5810[5810:400 - 470 MHz][File Name:radio.dat]"));
 
     Modify();
-    (void)AddChannel(Doc, 6, "441.00000");
+    (void)AddChannel(Doc, ChannelNo(6), "441.00000");
     Dlg.Answers = {DlgAnswer::Cancel};
     Main->Action(QStringLiteral("mnuFileSave"))->trigger();
     ASSERT_EQ(Shown(), QStringList{"\"radio.dat\"file will be Overwrite,Continue?"});
@@ -307,7 +307,7 @@ TEST_F(MainWindowTest, ModifiedDocumentOnOpenAndOnClose) {
 
     // Open another file: the document and caption follow it.
     Modify();
-    (void)AddChannel(Doc, 7, "442.00000");
+    (void)AddChannel(Doc, ChannelNo(7), "442.00000");
     Dlg.Shown.clear();
     Dlg.Answers = {DlgAnswer::No};
     Dlg.FileNames = {saved};

@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_F(RadioTransferTest, ReadFromTheMenuShowsTheRadiosChannels) {
-    (void)AddChannel(Doc, 9, "450.00000");  // a channel the radio does not have
+    (void)AddChannel(Doc, ChannelNo(9), "450.00000");  // a channel the radio does not have
     Dlg.Answers = {DlgAnswer::No, DlgAnswer::Ok, DlgAnswer::Ok};  // not saved; read; completed
     Main->Action(QStringLiteral("mnuReadFromRadio"))->trigger();
     ASSERT_TRUE(WaitEnded());
@@ -91,7 +91,7 @@ TEST_F(RadioTransferTest, ReadFromTheMenuShowsTheRadiosChannels) {
 }
 
 TEST_F(RadioTransferTest, WriteEndsInWriteDataCompleted) {
-    (void)AddChannel(Doc, 2, "440.12500");
+    (void)AddChannel(Doc, ChannelNo(2), "440.12500");
     Main->ToolButton(QStringLiteral("WriteRadio"))->trigger();
     ASSERT_TRUE(WaitEnded());
     EXPECT_TRUE(EndedOk);
@@ -107,7 +107,7 @@ TEST_F(RadioTransferTest, WriteEndsInWriteDataCompleted) {
 }
 
 TEST_F(RadioTransferTest, DeclinedOrFailedReadLeavesTheDocument) {
-    (void)AddChannel(Doc, 9, "450.00000");
+    (void)AddChannel(Doc, ChannelNo(9), "450.00000");
     const ConfigRecord before = Doc.WorkRecord;
     Dlg.Answers = {DlgAnswer::No, DlgAnswer::Cancel};
     Main->Action(QStringLiteral("mnuReadFromRadio"))->trigger();

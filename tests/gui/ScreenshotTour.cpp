@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     vrt::frmMain main(context, options);
     main.resize(1000, 700);
     for (const auto& [no, rx] : {std::pair{1, "435.02500"}, {2, "435.05000"}, {3, "446.00625"}})
-        (void)vrt::AddChannel(doc, no, rx);
+        (void)vrt::AddChannel(doc, vrt::ChannelNo(no), rx);
     main.CloseCurAllWindows();
     main.ShowChildWindow(QStringLiteral("FrmOptFeatures"));
     main.ShowChildWindow(QStringLiteral("frmCommChInfo"));

@@ -10,12 +10,12 @@ using namespace vrt;
 TEST(ChannelCellText, WordsOfEveryColumnInBothLanguages) {
     Document doc;
     InitNewConfig(doc, "20240101");
-    SetChannelField(doc, English, 4, ColRxFreq, "430.125");
-    SetChannelField(doc, English, 6, ColRxFreq, "431");
-    SetChannelField(doc, English, 6, ColDecTone, "D754I");
+    SetChannelField(doc, English, ChannelNo(4), ColRxFreq, "430.125");
+    SetChannelField(doc, English, ChannelNo(6), ColRxFreq, "431");
+    SetChannelField(doc, English, ChannelNo(6), ColDecTone, "D754I");
 
     struct Case {
-        int column;
+        ChannelColumn column;
         int chNo;
         int value;
         const char* en;
@@ -40,12 +40,12 @@ TEST(ChannelCellText, WordsOfEveryColumnInBothLanguages) {
         {ColOptSignal, 4, 3, "", ""},
         {ColBusyLockout, 4, -1, "", ""},
         {ColBeatShift, 4, 1, "", ""},
-        {99, 4, 1, "", ""},
+        {static_cast<ChannelColumn>(99), 4, 1, "", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ChannelCellText(doc, English, c.column, c.chNo, c.value).Text, c.en)
+        EXPECT_EQ(ChannelCellText(doc, English, c.column, ChannelNo(c.chNo), c.value).Text, c.en)
             << c.column << "/" << c.value;
-        EXPECT_EQ(ChannelCellText(doc, Chinese, c.column, c.chNo, c.value).Text, c.zh)
+        EXPECT_EQ(ChannelCellText(doc, Chinese, c.column, ChannelNo(c.chNo), c.value).Text, c.zh)
             << c.column << "/" << c.value;
     }
 
@@ -60,7 +60,7 @@ TEST(ChannelCellText, WordsOfEveryColumnInBothLanguages) {
 
 TEST(ChannelCellText, NonNumericStoredFrequencyFallsBackAndFlags) {
     Document doc;
-    const auto text = ChannelCellText(doc, English, ColRxFreq, 1, "4X0");
+    const auto text = ChannelCellText(doc, English, ColRxFreq, ChannelNo(1), "4X0");
     EXPECT_EQ(text.Text, "400");
     EXPECT_TRUE(text.NotNumeric);
 }

@@ -17,7 +17,7 @@ struct ChannelListTest : ::testing::Test {
         return doc.WorkRecord.Channels[position - 1];
     }
     FieldChange Set(int no, int column, std::string_view value, int language = English) {
-        return SetChannelField(doc, language, no, column, value);
+        return SetChannelField(doc, language, ChannelNo(no), static_cast<ChannelColumn>(column), value);
     }
 };
 

@@ -169,7 +169,7 @@ TEST_F(ConfigFileTest, BadFilesAreRefusedAndChangeNothing) {
 
         Document doc;
         InitNewConfig(doc, "20240101");
-        SetChannelField(doc, 1, 4, 1, "430");  // an unsaved change
+        SetChannelField(doc, 1, ChannelNo(4), ColRxFreq, "430");  // an unsaved change
         const Document before = doc;
         const Status loaded = LoadConfigFile(doc, path);
         EXPECT_EQ(loaded.Message(), fmt::format("file '{}': {}", path, c.message));
@@ -198,7 +198,7 @@ TEST_F(ConfigFileTest, SaveKeepsTheTailOfALongerFileAndFailsCleanly) {
     // A failed save leaves the document modified and untitled.
     Document fresh;
     InitNewConfig(fresh, "20240101");
-    SetChannelField(fresh, 1, 2, 1, "431");
+    SetChannelField(fresh, 1, ChannelNo(2), ColRxFreq, "431");
     const Status saved = SaveConfigFile(fresh, PathOf("no/such/folder/x.dat"));
     EXPECT_FALSE(saved.Ok());
     EXPECT_NE(saved.Message().find("no/such/folder/x.dat"), std::string::npos) << saved.Message();
@@ -248,8 +248,8 @@ TEST(IsSameAsFile, ChangeAndUndo) {
     Document doc;
     InitNewConfig(doc, "20240101");
     EXPECT_TRUE(IsSameAsFile(doc));
-    SetChannelField(doc, 1, 3, 1, "430");
+    SetChannelField(doc, 1, ChannelNo(3), ColRxFreq, "430");
     EXPECT_TRUE(IsModified(doc));
-    SetChannelField(doc, 1, 3, 1, "");
+    SetChannelField(doc, 1, ChannelNo(3), ColRxFreq, "");
     EXPECT_TRUE(IsSameAsFile(doc));
 }
