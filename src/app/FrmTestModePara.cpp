@@ -38,6 +38,7 @@ FrmTestModePara::FrmTestModePara(AppContext& context, TestModeRunner& link, FrmT
     Label1->setFont(bold);
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->setUsesScrollButtons(false);  // every level's tab shows whole: the window widens instead
     Text2 = new QLineEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setMaxLength(3);

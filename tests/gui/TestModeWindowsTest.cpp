@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -143,6 +144,8 @@ TEST_F(TestModeWindowsTest, TuningWindowSetsStoresAndRestoresTheRadiosValues) {
     auto* tabs = t->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
     ASSERT_EQ(tabs->count(), 5);
     EXPECT_EQ(tabs->tabText(2), QStringLiteral("Center"));
+    QTRY_VERIFY(t->isVisible());
+    EXPECT_LE(tabs->tabBar()->tabRect(4).right(), tabs->tabBar()->width()) << "the last level's tab is cut off";
     const auto& block = R().TestSide().Block();
     EXPECT_EQ(t->Slider(0)->value(), block[11]);
 
